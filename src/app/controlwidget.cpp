@@ -1,0 +1,65 @@
+#include "controlwidget.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString currentTimeText()
+{
+    return QDateTime::currentDateTime().toString(Qt::TextDate);
+}
+
+} // namespace
+
+ControlWidget::ControlWidget(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(tr("Vandrel launcher debug console"));
+    setMinimumHeight(480);
+    setMinimumWidth(640);
+
+    eventTable = new QTreeWidget(this);
+    quitButton = new QPushButton(tr("Quit"), this);
+    connect(quitButton, &QPushButton::clicked, QCoreApplication::instance(),
+            &QCoreApplication::quit);
+
+    eventTable->setColumnCount(3);
+    eventTable->setHeaderItem(new QTreeWidgetItem(
+        {QStringLiteral("Category"), QStringLiteral("Time"), QStringLiteral("Message")}));
+
+    auto *layout = new QGridLayout;
+    layout->addWidget(eventTable, 0, 0);
+    layout->addWidget(quitButton, 1, 0);
+    setLayout(layout);
+}
+
+ControlWidget::~ControlWidget() = default;
+
+void ControlWidget::reportObjectCreation(QObject *obj, QUrl objUrl)
+{
+    const QString time = currentTimeText();
+    if (obj) {
+        appendRow(QStringLiteral("Info"), time,
+                  tr("Successfuly created QML object: %1").arg(objUrl.toString()));
+        hide();
+    } else {
+        appendRow(QStringLiteral("Critical"), time,
+                  tr("Failed to create QML object: %1").arg(objUrl.toString()));
+        show();
+    }
+}
+
+void ControlWidget::reportErrors(QList<QQmlError> errors)
+{
+    const QString time = currentTimeText();
+    for (const QQmlError &error : errors)
+        appendRow(QStringLiteral("Warning"), time, error.toString());
+}
+
+void ControlWidget::appendRow(const QString &category, const QString &time, const QString &message)
+{
+    eventTable->addTopLevelItem(new QTreeWidgetItem({category, time, message}));
+}

@@ -1,0 +1,76 @@
+#include "singleinstanceguard.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QMessageBox>
+#include <QSharedMemory>
+
+#ifdef Q_OS_UNIX
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#endif
+
+namespace {
+
+constexpr int segmentSize = 256;
+
+} // namespace
+
+SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
+    : memory(new QSharedMemory(key, parent))
+{
+    available = memory->attach(QSharedMemory::ReadWrite) ||
+                memory->create(segmentSize, QSharedMemory::ReadWrite);
+    if (!available)
+        qWarning() << "Could not open the single-instance segment:" << memory->errorString();
+}
+
+bool SingleInstanceGuard::claim()
+{
+    if (!available)
+        return true;
+    memory->lock();
+    auto *flag = static_cast<signed char *>(memory->data());
+    if (isHeldByLiveInstance(*flag)) {
+        memory->unlock();
+        return false;
+    }
+    *flag = 1;
+    memory->unlock();
+    return true;
+}
+
+void SingleInstanceGuard::release()
+{
+    if (!available)
+        return;
+    memory->lock();
+    *static_cast<signed char *>(memory->data()) = 0;
+    memory->unlock();
+    memory->detach();
+}
+
+bool SingleInstanceGuard::isHeldByLiveInstance(signed char flag) const
+{
+    if (flag <= 0)
+        return false;
+#ifdef Q_OS_UNIX
+    // Unlike on Windows, a System V segment outlives a crashed instance together with
+    // its flag. When this process is the only one attached, nobody else runs.
+    const key_t key = ftok(QFile::encodeName(memory->nativeKey()).constData(), 'Q');
+    const int id = shmget(key, 0, 0);
+    shmid_ds status{};
+    if (id != -1 && shmctl(id, IPC_STAT, &status) == 0)
+        return status.shm_nattch > 1;
+#endif
+    return true;
+}
+
+void showAnotherInstanceRunningMessage()
+{
+    QMessageBox::critical(
+        nullptr, QCoreApplication::translate("main", "Could not start Vandrel Launcher"),
+        QCoreApplication::translate("main", "Only one Vandrel Launcher process may run at same time"),
+        QMessageBox::Ok, QMessageBox::NoButton);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+
+class QIODevice;
+
+// The line protocol spoken with a channel's control server.
+namespace ControlProtocol {
+
+struct ServerAddress {
+    QHostAddress host; // null when the text names no numeric address
+    quint16 port = 0;  // 0 when the text names no port
+};
+
+// "host:port" with a numeric IPv4 host; never looked up as a name.
+ServerAddress parseServerAddress(const QString &text);
+
+// Reads the next complete line, UTF-8 decoded and stripped; false while no line feed
+// has arrived yet.
+bool readLine(QIODevice &device, QString *line);
+
+QByteArray connectLine(const QString &username, const QString &channel);
+// A text that would break the one-line "CONNECT" message (line breaks, other control
+// characters) must never be sent.
+bool isSingleLineText(const QString &text);
+
+extern const QByteArray keepAliveLine;
+extern const QByteArray disconnectLine;
+extern const QByteArray checkLine;
+
+} // namespace ControlProtocol

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "credentialstore.h"
+
+// The operating system's credential store (Credential Manager on Windows, the Secret
+// Service through libsecret on Linux). The calls wait for the store's answer.
+class KeychainCredentialStore : public CredentialStore
+{
+public:
+    explicit KeychainCredentialStore(const QString &service = QStringLiteral("vandrel-launcher"));
+
+    QString readPassword(const QString &account) override;
+    void writePassword(const QString &account, const QString &password) override;
+    void removePassword(const QString &account) override;
+
+private:
+    QString m_service;
+};

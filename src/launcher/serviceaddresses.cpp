@@ -1,0 +1,83 @@
+#include "serviceaddresses.h"
+
+#include "buildsettings.h"
+
+#include <QFile>
+#include <QSslCertificate>
+
+namespace {
+
+QString fromEnvironmentOr(const char *variable, const char *fallback)
+{
+    const QString value = qEnvironmentVariable(variable);
+    return value.isEmpty() ? QString::fromUtf8(fallback) : value;
+}
+
+QList<QSslCertificate> extraCaCertificates()
+{
+    const QString path = qEnvironmentVariable("VANDREL_CA_CERTIFICATES");
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Could not read CA certificates from" << path;
+        return {};
+    }
+    return QSslCertificate::fromData(file.readAll(), QSsl::Pem);
+}
+
+} // namespace
+
+namespace ServiceAddresses {
+
+QString siteUrl()
+{
+    return fromEnvironmentOr("VANDREL_SITE_URL", VANDREL_DEFAULT_SITE_URL);
+}
+
+QString twitchApiUrl()
+{
+    return fromEnvironmentOr("VANDREL_TWITCH_API_URL", VANDREL_DEFAULT_TWITCH_API_URL);
+}
+
+QString twitchWebUrl()
+{
+    return fromEnvironmentOr("VANDREL_TWITCH_WEB_URL", VANDREL_DEFAULT_TWITCH_WEB_URL);
+}
+
+QString signupPageUrl()
+{
+    return siteUrl() + QStringLiteral("/profile-2/register");
+}
+
+QString donationPageUrl()
+{
+    return QStringLiteral(VANDREL_DEFAULT_DONATE_URL "/vandrel_live");
+}
+
+QString twitchPageUrl()
+{
+    return siteUrl() + QStringLiteral("/twitch/");
+}
+
+QString discordInviteUrl()
+{
+    return QStringLiteral(VANDREL_DEFAULT_DISCORD_URL "/invite/" VANDREL_DEFAULT_DISCORD_INVITE);
+}
+
+QString youtubePageUrl()
+{
+    return QStringLiteral(VANDREL_DEFAULT_YOUTUBE_URL "/c/vandrel20");
+}
+
+QSslConfiguration tlsConfiguration()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    const QList<QSslCertificate> extra = extraCaCertificates();
+    if (!extra.isEmpty())
+        configuration.setCaCertificates(configuration.caCertificates() + extra);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    return configuration;
+}
+
+} // namespace ServiceAddresses

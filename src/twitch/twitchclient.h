@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Live state and box art of Twitch channels through the Twitch Helix API.
+class TwitchClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct ImageRequest {
+        QString channel;
+        int width = 0;
+        int height = 0;
+        QString imageUrl;
+    };
+
+    TwitchClient(const QString &clientId, const QString &accessToken, QObject *parent = nullptr);
+
+    void setCredentials(const QString &clientId, const QString &accessToken);
+    void searchChannel(const QString &channel);
+    void requestBoxArt(const QString &channel, int width, int height);
+
+signals:
+    void channelOnline(QString channel);
+    void channelOffline(QString channel);
+    void channelImageGot(QString channel, QPixmap pixmap);
+
+private slots:
+    void handleReply(QNetworkReply *reply);
+
+private:
+    void sendRequest(const QString &url);
+
+    QString clientId;
+    QString accessToken;
+    QMap<QString, QString> channelGames;
+    QNetworkAccessManager *networkManager;
+    QMap<QString, ImageRequest> imageRequests;
+};
