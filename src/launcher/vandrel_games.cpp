@@ -1,5 +1,7 @@
 #include "vandrel.h"
 
+#include <QDebug>
+
 void Vandrel::startGame(int game_no)
 {
     Q_UNUSED(game_no)
@@ -12,7 +14,8 @@ void Vandrel::stopGame(int game_no)
 
 void Vandrel::setMoonligthClient(QString path)
 {
-    Q_UNUSED(path)
+    clientConfig.setMoonlightPath(path);
+    qDebug() << "Moonlight client path is set to" << path;
 }
 
 void Vandrel::clearGameProcess(int code, QProcess::ExitStatus status)
