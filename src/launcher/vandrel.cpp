@@ -6,9 +6,12 @@
 #include "version.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QUrl>
 
 Vandrel::Vandrel(QObject *parent) : Vandrel(std::make_shared<KeychainCredentialStore>(), parent) {}
 
@@ -64,7 +67,12 @@ void Vandrel::quit()
 void Vandrel::quitUpdate()
 {
     const QString downloadUrl = clientConfig.downloadUrl();
-    if (!downloadUrl.isEmpty())
-        openUrl(downloadUrl);
+    const QUrl url(downloadUrl, QUrl::TolerantMode);
+    // The address comes from the service; only web pages go to the browser, never local
+    // files or other programs' schemes.
+    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+        QDesktopServices::openUrl(url);
+    else if (!downloadUrl.isEmpty())
+        qWarning() << "Not opening the download address, it is not a web address:" << downloadUrl;
     quit();
 }
