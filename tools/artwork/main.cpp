@@ -1,0 +1,111 @@
+#include "icowriter.h"
+#include "pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QTextStream>
+#include <functional>
+
+// Paints every picture of the launcher into the given res/img directory.
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
+        QTextStream(stderr) << "usage: vandrel-artwork <res/img directory>\n";
+        return 2;
+    }
+    const QDir target(arguments.at(1));
+
+    using Pictures::Link;
+    struct Picture {
+        QString path;
+        QSize size;
+        std::function<QImage(const QSize &)> paint;
+    };
+    const QList<Picture> pictures = {
+        {"StartMenu/login_background.jpg",
+         {800, 600},
+         [](const QSize &) { return Pictures::loginBackground(); }},
+        {"StartMenu/login_button.png",
+         {127, 66},
+         [](const QSize &s) { return Pictures::rectangularButton(s, "Log in", false); }},
+        {"StartMenu/login_button_pressed.png",
+         {126, 77},
+         [](const QSize &s) { return Pictures::rectangularButton(s, "Log in", true); }},
+        {"StartMenu/signup_button.png",
+         {127, 66},
+         [](const QSize &s) { return Pictures::rectangularButton(s, "Sign up", false); }},
+        {"StartMenu/signup_button_pressed.png",
+         {125, 77},
+         [](const QSize &s) { return Pictures::rectangularButton(s, "Sign up", true); }},
+        {"StartMenu/donate_button.png",
+         {136, 105},
+         [](const QSize &s) { return Pictures::donateButton(s, false); }},
+        {"StartMenu/donate_button_pressed.png",
+         {136, 117},
+         [](const QSize &s) { return Pictures::donateButton(s, true); }},
+        {"StartMenu/twitch_button.png",
+         {79, 79},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Twitch, false); }},
+        {"StartMenu/twitch_button_pressed.png",
+         {91, 91},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Twitch, true); }},
+        {"StartMenu/discord_button.png",
+         {78, 78},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Discord, false); }},
+        {"StartMenu/discord_button_pressed.png",
+         {89, 89},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Discord, true); }},
+        {"StartMenu/youtube_button.png",
+         {81, 82},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Youtube, false); }},
+        {"StartMenu/youtube_button_pressed.png",
+         {88, 90},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Youtube, true); }},
+        {"MainMenu/background.jpg",
+         {1280, 720},
+         [](const QSize &) { return Pictures::channelBackground(); }},
+        {"MainMenu/order_button.png",
+         {202, 158},
+         [](const QSize &s) { return Pictures::orderButton(s, false); }},
+        {"MainMenu/order_button_pressed.png",
+         {222, 178},
+         [](const QSize &s) { return Pictures::orderButton(s, true); }},
+        {"MainMenu/cloud_button.png",
+         {167, 160},
+         [](const QSize &s) { return Pictures::cloudButton(s, true, false); }},
+        {"MainMenu/cloud_button_pressed.png",
+         {187, 180},
+         [](const QSize &s) { return Pictures::cloudButton(s, true, true); }},
+        {"MainMenu/cloud_button_disabled.png",
+         {168, 162},
+         [](const QSize &s) { return Pictures::cloudButton(s, false, false); }},
+        {"MainMenu/window_online.png",
+         {190, 238},
+         [](const QSize &) { return Pictures::tileFrame(true); }},
+        {"MainMenu/window_offline.png",
+         {190, 238},
+         [](const QSize &) { return Pictures::tileFrame(false); }},
+        {"keys.jpeg", {856, 266}, [](const QSize &) { return Pictures::keysHint(); }},
+    };
+
+    int failures = 0;
+    for (const Picture &picture : pictures) {
+        const QString path = target.filePath(picture.path);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QImage image = picture.paint(picture.size);
+        QImageWriter writer(path);
+        writer.setQuality(92);
+        if (image.size() != picture.size || !writer.write(image)) {
+            QTextStream(stderr) << "failed: " << path << "\n";
+            ++failures;
+        }
+    }
+    if (!writeIcoFile(target.filePath("vandrel.ico"), Pictures::applicationIcons())) {
+        QTextStream(stderr) << "failed: vandrel.ico\n";
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
