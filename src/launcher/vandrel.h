@@ -86,6 +86,7 @@ private:
     void applyEncodedConfig(const QString &payload);
     void openUrl(const QString &url);
     QString popoutChatUrl(const QString &channel) const;
+    void openPopoutChat(int game_no);
 
     QNetworkAccessManager *loginNetworkManager;
     ClientConfig clientConfig;

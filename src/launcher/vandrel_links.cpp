@@ -13,7 +13,15 @@ void Vandrel::openUrl(const QString &url)
 
 QString Vandrel::popoutChatUrl(const QString &channel) const
 {
-    return ServiceAddresses::twitchWebUrl() + QStringLiteral("/popout/%1/chat?popout=").arg(channel);
+    return ServiceAddresses::twitchWebUrl() +
+           QStringLiteral("/popout/%1/chat?popout=").arg(channel);
+}
+
+void Vandrel::openPopoutChat(int game_no)
+{
+    const QUrl url(popoutChatUrl(clientConfig.channelName(game_no)), QUrl::TolerantMode);
+    qDebug() << "Opening url" << url.toString();
+    QDesktopServices::openUrl(url);
 }
 
 void Vandrel::trySignup()
@@ -57,9 +65,7 @@ void Vandrel::browseGameChannel(int game_no)
         qDebug() << "No channel" << game_no << "to browse";
         return;
     }
-    const QUrl url(popoutChatUrl(clientConfig.channelName(game_no)), QUrl::TolerantMode);
-    qDebug() << "Opening url" << url.toString();
-    QDesktopServices::openUrl(url);
+    openPopoutChat(game_no);
 }
 
 void Vandrel::toggleChat()
