@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+
+// The six channels the simulated service runs, each showing its own game.
+struct SimChannel {
+    QString twitchName;
+    QString gameId;
+    QString gameTitle;
+    QColor boxArtColour;
+};
+
+namespace ChannelCatalog
+{
+
+const QVector<SimChannel> &channels();
+// Index of the channel named (case-insensitive) or given by its number, or -1.
+int indexOf(const QString &nameOrNumber);
+const SimChannel *findByGameId(const QString &gameId);
+
+} // namespace ChannelCatalog

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "httpsserver.h"
+
+// A Twitch Helix-compatible API for the six channels: channel search and games,
+// answering only requests that carry the service's client id and access token.
+class HelixApi
+{
+public:
+    HelixApi(QString clientId, QString accessToken, QString boxArtBaseUrl)
+        : m_clientId(std::move(clientId)), m_accessToken(std::move(accessToken)),
+          m_boxArtBaseUrl(std::move(boxArtBaseUrl))
+    {
+    }
+
+    HttpsServer::Response handle(const HttpsServer::Request &request) const;
+
+private:
+    bool isAuthorised(const HttpsServer::Request &request) const;
+    QByteArray searchChannels(const QString &query) const;
+    QByteArray games(const QStringList &ids) const;
+
+    QString m_clientId;
+    QString m_accessToken;
+    QString m_boxArtBaseUrl;
+};

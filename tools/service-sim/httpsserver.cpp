@@ -1,0 +1,121 @@
+#include "httpsserver.h"
+
+#include <QDebug>
+#include <QSslSocket>
+#include <QUrl>
+
+namespace
+{
+
+const int maxHeaderBytes = 64 * 1024;
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    default:
+        return "Status";
+    }
+}
+
+HttpsServer::Request parseRequest(const QByteArray &head)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    const QUrl target(QString::fromUtf8(requestLine.value(1)));
+    HttpsServer::Request request;
+    request.method = requestLine.value(0);
+    request.path = target.path();
+    request.query = QUrlQuery(target);
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines.at(i).left(colon).trimmed().toLower(),
+                                   lines.at(i).mid(colon + 1).trimmed());
+    }
+    return request;
+}
+
+QByteArray serialise(const HttpsServer::Response &response)
+{
+    QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + " " +
+                        reasonPhrase(response.status) + "\r\n";
+    answer += "Content-Type: " + response.contentType + "\r\n";
+    answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    answer += "Connection: close\r\n";
+    for (auto it = response.headers.cbegin(); it != response.headers.cend(); ++it)
+        answer += it.key() + ": " + it.value() + "\r\n";
+    return answer + "\r\n" + response.body;
+}
+
+} // namespace
+
+HttpsServer::HttpsServer(const QByteArray &name, const QSslCertificate &certificate,
+                         const QSslKey &key, Handler handler, QObject *parent)
+    : QTcpServer(parent), m_name(name), m_certificate(certificate), m_key(key),
+      m_handler(std::move(handler))
+{
+}
+
+bool HttpsServer::start(quint16 port)
+{
+    if (!listen(QHostAddress::LocalHost, port)) {
+        qCritical() << m_name.constData() << "cannot listen on port" << port << errorString();
+        return false;
+    }
+    return true;
+}
+
+QString HttpsServer::baseUrl() const
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());
+}
+
+void HttpsServer::incomingConnection(qintptr socketDescriptor)
+{
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(socketDescriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone); // clients send no certificate
+    connect(socket, &QSslSocket::readyRead, this, [this, socket] { readRequest(socket); });
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
+    connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), socket,
+            [this, socket](const QList<QSslError> &errors) {
+                qWarning() << m_name.constData() << "TLS error:" << errors.value(0).errorString();
+                socket->abort();
+            });
+    socket->startServerEncryption();
+}
+
+void HttpsServer::readRequest(QSslSocket *socket)
+{
+    QByteArray &buffer = m_buffers[socket];
+    buffer += socket->readAll();
+    const int headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0) {
+        if (buffer.size() > maxHeaderBytes)
+            socket->abort();
+        return;
+    }
+    const Request request = parseRequest(buffer.left(headEnd));
+    buffer.clear();
+    disconnect(socket, &QSslSocket::readyRead, this, nullptr);
+
+    const Response response = m_handler(request);
+    qDebug() << m_name.constData() << request.method.constData() << request.path
+             << request.query.toString(QUrl::FullyDecoded) << "answered" << response.status;
+    socket->write(serialise(response));
+    socket->disconnectFromHost();
+}

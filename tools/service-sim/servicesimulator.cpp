@@ -1,0 +1,163 @@
+#include "servicesimulator.h"
+
+#include "channelcatalog.h"
+#include "controlserver.h"
+#include "httpsserver.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace
+{
+
+const QString readyMarker = QStringLiteral("# vandrel-service-sim ready");
+
+QString randomToken(int length)
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString token;
+    for (int i = 0; i < length; ++i)
+        token += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(36)]);
+    return token;
+}
+
+QString shellQuoted(const QString &value)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:@%+=,-]+$"));
+    if (plain.match(value).hasMatch())
+        return value;
+    return QLatin1Char('\'') + QString(value).replace("'", "'\\''") + QLatin1Char('\'');
+}
+
+} // namespace
+
+ServiceSimulator::ServiceSimulator(SimOptions options, QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_clientId(randomToken(30)),
+      m_accessToken(randomToken(30)), m_site(std::make_unique<ServiceSite>(m_options.members))
+{
+}
+
+ServiceSimulator::~ServiceSimulator() = default;
+
+bool ServiceSimulator::start()
+{
+    QString stateDir = m_options.stateDir;
+    if (stateDir.isEmpty()) {
+        m_temporaryStateDir = std::make_unique<QTemporaryDir>();
+        stateDir = m_temporaryStateDir->path();
+    } else if (!QDir().mkpath(stateDir)) {
+        qCritical() << "Cannot create the state directory" << stateDir;
+        return false;
+    }
+    if (!m_identity.load(stateDir))
+        return false;
+
+    const QSslCertificate certificate = m_identity.certificate();
+    const QSslKey key = m_identity.privateKey();
+    m_boxArtServer = new HttpsServer(
+        "BoxArt:", certificate, key,
+        [this](const HttpsServer::Request &request) { return m_boxArt.handle(request); }, this);
+    if (!m_boxArtServer->start(m_options.boxArtPort))
+        return false;
+    m_helix = std::make_unique<HelixApi>(m_clientId, m_accessToken, m_boxArtServer->baseUrl());
+    m_helixServer = new HttpsServer(
+        "Helix:", certificate, key,
+        [this](const HttpsServer::Request &request) { return m_helix->handle(request); }, this);
+    m_siteServer = new HttpsServer(
+        "Site:", certificate, key,
+        [this](const HttpsServer::Request &request) { return m_site->handle(request); }, this);
+    if (!m_helixServer->start(m_options.helixPort) || !m_siteServer->start(m_options.sitePort))
+        return false;
+
+    const QVector<SimChannel> &channels = ChannelCatalog::channels();
+    for (int i = 0; i < channels.size(); ++i) {
+        auto *server =
+            new ControlServer(channels.at(i).twitchName, m_options.checkAnswers.at(i),
+                              m_options.keepAliveSeconds, m_options.dropAfterSeconds, this);
+        m_controlServers.append(server);
+        const quint16 port = m_options.controlPortBase ? m_options.controlPortBase + i : 0;
+        if (!server->start(port))
+            return false;
+    }
+    m_site->setClientConfiguration(clientConfiguration());
+    qDebug() << "Serving" << m_options.members.size() << "members";
+    return true;
+}
+
+QJsonObject ServiceSimulator::clientConfiguration() const
+{
+    QJsonArray channels;
+    for (const ControlServer *server : m_controlServers) {
+        channels.append(QJsonObject{
+            {"twitchName", server->channel()},
+            {"controlServer", QStringLiteral("127.0.0.1:%1").arg(server->port())},
+            {"moonlightArguments", QJsonArray{"stream", "127.0.0.1", server->channel()}},
+        });
+    }
+    QJsonObject configuration{
+        {"twitch", QJsonObject{{"clientId", m_clientId}, {"secretKey", m_accessToken}}},
+        {"channels", channels},
+    };
+    if (!m_options.upgradeVersion.isEmpty()) {
+        const QString downloadUrl = m_options.upgradeUrl.isEmpty()
+                                        ? m_siteServer->baseUrl() + QStringLiteral("/download")
+                                        : m_options.upgradeUrl;
+        configuration.insert(
+            "upgradeVersion",
+            QJsonObject{{"latestVersion", m_options.upgradeVersion}, {"downloadUrl", downloadUrl}});
+    }
+    return configuration;
+}
+
+QStringList ServiceSimulator::environmentLines() const
+{
+    const QList<QPair<QString, QString>> variables = {
+        {"VANDREL_SITE_URL", m_siteServer->baseUrl()},
+        {"VANDREL_TWITCH_API_URL", m_helixServer->baseUrl()},
+        {"VANDREL_TWITCH_WEB_URL", m_siteServer->baseUrl() + QStringLiteral("/twitch")},
+        {"VANDREL_CA_CERTIFICATES", m_identity.caFilePath()},
+    };
+    QStringList lines;
+    for (const auto &variable : variables)
+        lines << QStringLiteral("export %1=%2").arg(variable.first, shellQuoted(variable.second));
+    return lines << readyMarker;
+}
+
+bool ServiceSimulator::writeEnvironmentFile() const
+{
+    if (m_options.envFile.isEmpty())
+        return true;
+    // Written whole or not at all, so a script that sees the file can source it.
+    QSaveFile file(m_options.envFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCritical() << "Cannot write the environment file" << m_options.envFile;
+        return false;
+    }
+    file.write((environmentLines().join('\n') + '\n').toUtf8());
+    return file.commit();
+}
+
+void ServiceSimulator::runCommand(const QString &command)
+{
+    const QStringList words = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString verb = words.value(0);
+    const int channel = words.size() > 1 ? ChannelCatalog::indexOf(words.at(1)) : -1;
+    if ((verb != QLatin1String("drop") && verb != QLatin1String("cut")) || words.size() > 2 ||
+        (words.size() == 2 && channel < 0)) {
+        qWarning() << "Unknown command" << command << "- use drop [CHANNEL] or cut [CHANNEL]";
+        return;
+    }
+    endSessions(channel, verb == QLatin1String("drop"));
+}
+
+void ServiceSimulator::endSessions(int channel, bool graceful)
+{
+    for (int i = 0; i < m_controlServers.size(); ++i) {
+        if (channel < 0 || channel == i)
+            m_controlServers.at(i)->endSessions(graceful);
+    }
+}

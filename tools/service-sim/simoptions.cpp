@@ -1,0 +1,161 @@
+#include "simoptions.h"
+
+#include "channelcatalog.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdlib>
+
+const QString SimOptions::demoUser = QStringLiteral("demo");
+const QString SimOptions::demoPassword = QStringLiteral("demo");
+
+namespace
+{
+
+[[noreturn]] void fail(const QString &message)
+{
+    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << message << "\n";
+    std::exit(2);
+}
+
+void addMember(SimOptions &options, const QString &entry)
+{
+    const int colon = entry.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        fail(QStringLiteral("a member is written user:password"));
+    options.members.insert(entry.left(colon), entry.mid(colon + 1));
+}
+
+void readMembersFile(SimOptions &options, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot read the members file %1").arg(path));
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n'));
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(QLatin1Char('#')))
+            addMember(options, line);
+    }
+}
+
+CheckAnswer parseCheckAnswer(const QString &text)
+{
+    CheckAnswer answer;
+    if (text == QLatin1String("up"))
+        answer.line = QStringLiteral("UP");
+    else if (text == QLatin1String("down"))
+        answer.line = QStringLiteral("DOWN");
+    else if (text == QLatin1String("silent"))
+        answer.kind = CheckAnswer::Kind::Silent;
+    else if (text == QLatin1String("refuse"))
+        answer.kind = CheckAnswer::Kind::Refuse;
+    else if (text.startsWith(QLatin1String("line:")))
+        answer.line = text.mid(5);
+    else
+        fail(QStringLiteral("unknown check answer %1").arg(text));
+    return answer;
+}
+
+quint16 portValue(const QCommandLineParser &parser, const QString &name)
+{
+    bool ok = true;
+    const uint port = parser.value(name).toUInt(&ok);
+    if (!ok || port > 65535)
+        fail(QStringLiteral("--%1 needs a port number").arg(name));
+    return static_cast<quint16>(port);
+}
+
+int secondsValue(const QCommandLineParser &parser, const QString &name)
+{
+    bool ok = true;
+    const int seconds = parser.value(name).toInt(&ok);
+    if (!ok || seconds < 0)
+        fail(QStringLiteral("--%1 needs a number of seconds").arg(name));
+    return seconds;
+}
+
+} // namespace
+
+SimOptions parseSimOptions(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A simulated Vandrel service on 127.0.0.1: the web site with the login page, a\n"
+        "Twitch Helix API, a box-art server and six channel control servers.\n"
+        "Once ready it prints the launcher's environment as shell lines and the line\n"
+        "\"# vandrel-service-sim ready\". Without members it serves the demo member\n"
+        "demo (password demo).\n"
+        "Standard input takes the commands \"drop [CHANNEL]\" (send DISCONNECT and close\n"
+        "the sessions) and \"cut [CHANNEL]\" (close them without a word); SIGUSR1 drops\n"
+        "every session. SIGINT and SIGTERM stop the simulator."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {"member", "A member who may log in (repeatable).", "user:password"},
+        {"members-file", "A file of members, one user:password a line; # starts a comment.",
+         "file"},
+        {"state-dir",
+         "Directory for the test CA and server certificate (default: a temporary "
+         "one, removed at exit).",
+         "dir"},
+        {"env-file", "Also write the environment lines into this file.", "file"},
+        {"site-port", "Port of the web site (default: chosen by the system).", "port", "0"},
+        {"helix-port", "Port of the Helix API.", "port", "0"},
+        {"boxart-port", "Port of the box-art server.", "port", "0"},
+        {"control-port-base", "Control servers on this port and the five after it.", "port", "0"},
+        {"check",
+         "How a channel (name or number 0-5) answers CHECK: up, down, silent, refuse "
+         "or line:TEXT (repeatable). Default: Vandrel_ps4=down, Vandrel_ns=refuse, "
+         "the others up.",
+         "channel=answer"},
+        {"keepalive-interval", "Seconds between KEEPALIVE lines in a session; 0 sends none.",
+         "seconds", "10"},
+        {"drop-after", "Drop every session this many seconds after CONNECT; 0 never.", "seconds",
+         "0"},
+        {"upgrade-version", "Announce this newer launcher version in the configuration.",
+         "version"},
+        {"upgrade-url",
+         "Download address for --upgrade-version (default: the site's "
+         "/download page).",
+         "url"},
+    });
+    parser.process(app);
+    if (!parser.positionalArguments().isEmpty())
+        fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
+
+    SimOptions options;
+    for (const QString &entry : parser.values("member"))
+        addMember(options, entry);
+    if (parser.isSet("members-file"))
+        readMembersFile(options, parser.value("members-file"));
+    if (!parser.isSet("member") && !parser.isSet("members-file"))
+        options.members.insert(SimOptions::demoUser, SimOptions::demoPassword);
+
+    options.stateDir = parser.value("state-dir");
+    options.envFile = parser.value("env-file");
+    options.sitePort = portValue(parser, "site-port");
+    options.helixPort = portValue(parser, "helix-port");
+    options.boxArtPort = portValue(parser, "boxart-port");
+    options.controlPortBase = portValue(parser, "control-port-base");
+    if (options.controlPortBase > 65535 - 5)
+        fail(QStringLiteral("--control-port-base leaves no room for six ports"));
+    options.keepAliveSeconds = secondsValue(parser, "keepalive-interval");
+    options.dropAfterSeconds = secondsValue(parser, "drop-after");
+
+    options.checkAnswers.resize(ChannelCatalog::channels().size());
+    options.checkAnswers[4] = parseCheckAnswer(QStringLiteral("down"));
+    options.checkAnswers[5] = parseCheckAnswer(QStringLiteral("refuse"));
+    for (const QString &entry : parser.values("check")) {
+        const int equals = entry.indexOf(QLatin1Char('='));
+        const int channel = ChannelCatalog::indexOf(entry.left(equals));
+        if (equals < 0 || channel < 0)
+            fail(QStringLiteral("--check needs channel=answer with a known channel"));
+        options.checkAnswers[channel] = parseCheckAnswer(entry.mid(equals + 1));
+    }
+
+    options.upgradeVersion = parser.value("upgrade-version");
+    options.upgradeUrl = parser.value("upgrade-url");
+    return options;
+}

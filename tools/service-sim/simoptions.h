@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+class QCoreApplication;
+
+// How a channel's control server answers the availability question.
+struct CheckAnswer {
+    enum class Kind { Line, Silent, Refuse };
+    Kind kind = Kind::Line;
+    QString line = QStringLiteral("UP");
+};
+
+struct SimOptions {
+    QHash<QString, QString> members; // user name to password
+    QString stateDir;                // empty: a temporary directory
+    QString envFile;
+    quint16 sitePort = 0;
+    quint16 helixPort = 0;
+    quint16 boxArtPort = 0;
+    quint16 controlPortBase = 0;
+    int keepAliveSeconds = 10;
+    int dropAfterSeconds = 0;
+    QVector<CheckAnswer> checkAnswers; // one per channel
+    QString upgradeVersion;
+    QString upgradeUrl;
+
+    static const QString demoUser;
+    static const QString demoPassword;
+};
+
+// Reads the command line; prints the problem and exits on a bad one.
+SimOptions parseSimOptions(const QCoreApplication &app);
