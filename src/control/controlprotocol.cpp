@@ -1,8 +1,11 @@
 #include "controlprotocol.h"
 
 #include <QIODevice>
+#include <QStringList>
+#include <algorithm>
 
-namespace ControlProtocol {
+namespace ControlProtocol
+{
 
 const QByteArray keepAliveLine = QByteArrayLiteral("KEEPALIVE\n");
 const QByteArray disconnectLine = QByteArrayLiteral("DISCONNECT\n");
@@ -10,15 +13,24 @@ const QByteArray checkLine = QByteArrayLiteral("CHECK\n");
 
 ServerAddress parseServerAddress(const QString &text)
 {
-    Q_UNUSED(text)
-    return {};
+    const QStringList pieces = text.split(QLatin1Char(':'));
+    ServerAddress address;
+    const QHostAddress host(pieces.first());
+    if (host.protocol() == QAbstractSocket::IPv4Protocol)
+        address.host = host;
+    bool isNumber = false;
+    const quint16 port = pieces.last().toUShort(&isNumber, 10);
+    if (isNumber)
+        address.port = port;
+    return address;
 }
 
 bool readLine(QIODevice &device, QString *line)
 {
-    Q_UNUSED(device)
-    Q_UNUSED(line)
-    return false;
+    if (!device.canReadLine())
+        return false;
+    *line = QString::fromUtf8(device.readLine()).trimmed();
+    return true;
 }
 
 QByteArray connectLine(const QString &username, const QString &channel)
@@ -28,8 +40,9 @@ QByteArray connectLine(const QString &username, const QString &channel)
 
 bool isSingleLineText(const QString &text)
 {
-    Q_UNUSED(text)
-    return true;
+    return std::none_of(text.cbegin(), text.cend(), [](QChar character) {
+        return character.category() == QChar::Other_Control;
+    });
 }
 
 } // namespace ControlProtocol

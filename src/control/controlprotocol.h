@@ -7,7 +7,8 @@
 class QIODevice;
 
 // The line protocol spoken with a channel's control server.
-namespace ControlProtocol {
+namespace ControlProtocol
+{
 
 struct ServerAddress {
     QHostAddress host; // null when the text names no numeric address

@@ -1,17 +1,113 @@
 #include "firewallchecker.h"
 
-FirewallChecker::FirewallChecker(QObject *parent) : QObject(parent) {}
+#include "controlprotocol.h"
+
+#include <QDebug>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace
+{
+
+const int writeWaitMs = 30000;
+const char targetProperty[] = "target";
+
+QString targetOf(const QObject *probe)
+{
+    return probe->property(targetProperty).toString();
+}
+
+} // namespace
+
+FirewallChecker::FirewallChecker(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<QAbstractSocket::SocketError>();
+}
 
 void FirewallChecker::checkTargets(QStringList targets)
 {
-    Q_UNUSED(targets)
+    pendingTargets = targets;
+    // Runs over the given list: a probe that fails at once changes only pendingTargets.
+    for (const QString &target : qAsConst(targets)) {
+        auto *probe = new QTcpSocket(this);
+        probe->setProperty(targetProperty, target);
+        connect(probe, &QTcpSocket::readyRead, this, &FirewallChecker::checkAnswer);
+        connect(probe, &QTcpSocket::connected, this, &FirewallChecker::checkConnection);
+        connect(probe, SIGNAL(errorOccurred(QAbstractSocket::SocketError)), this,
+                SLOT(checkError(QAbstractSocket::SocketError)));
+        auto *deadline = new QTimer(probe);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [this, probe] { expireProbe(probe); });
+        deadline->start(m_probeDeadlineMs);
+        qDebug() << "FirewallChecker: Checking availability of target" << target;
+        const ControlProtocol::ServerAddress address = ControlProtocol::parseServerAddress(target);
+        probe->connectToHost(address.host, address.port, QIODevice::ReadWrite);
+    }
 }
 
-void FirewallChecker::checkConnection() {}
+void FirewallChecker::checkConnection()
+{
+    auto *probe = qobject_cast<QTcpSocket *>(sender());
+    qDebug() << "FirewallChecker: Connection to" << targetOf(probe)
+             << "eastablished, waiting for status";
+    probe->write(ControlProtocol::checkLine);
+    probe->waitForBytesWritten(writeWaitMs);
+}
 
-void FirewallChecker::checkAnswer() {}
+void FirewallChecker::checkAnswer()
+{
+    auto *probe = qobject_cast<QTcpSocket *>(sender());
+    QString line;
+    if (!ControlProtocol::readLine(*probe, &line))
+        return;
+    const QString target = targetOf(probe);
+    if (line == QLatin1String("UP")) {
+        qDebug() << "FirewallChecker: Target" << target << "reported to be UP";
+        emit targetAvailable(target);
+    } else {
+        qDebug() << "FirewallChecker: Target" << target << "reported to be DOWN";
+        emit targetUnavailable(target);
+    }
+    releaseProbe(probe);
+    probe->disconnectFromHost();
+    settleTarget(target);
+}
 
 void FirewallChecker::checkError(QAbstractSocket::SocketError error)
 {
-    Q_UNUSED(error)
+    auto *probe = qobject_cast<QTcpSocket *>(sender());
+    const QString target = targetOf(probe);
+    qDebug() << "FirewallChecker: An error" << error << "occured while connecting to" << target;
+    emit targetUnavailable(target);
+    releaseProbe(probe);
+    settleTarget(target);
+}
+
+void FirewallChecker::expireProbe(QTcpSocket *probe)
+{
+    const QString target = targetOf(probe);
+    qDebug() << "FirewallChecker: Target" << target << "gave no answer within" << m_probeDeadlineMs
+             << "ms";
+    emit targetUnavailable(target);
+    releaseProbe(probe);
+    // Frees the descriptor now rather than at the deferred delete.
+    probe->abort();
+    settleTarget(target);
+}
+
+void FirewallChecker::releaseProbe(QTcpSocket *probe)
+{
+    // A released probe may still signal (a late error, its deadline) until it is
+    // deleted; its target is reported once only.
+    probe->disconnect(this);
+    for (QTimer *deadline : probe->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        deadline->disconnect(this);
+    probe->deleteLater();
+}
+
+void FirewallChecker::settleTarget(const QString &target)
+{
+    pendingTargets.removeAll(target);
+    if (pendingTargets.isEmpty())
+        emit allTargetsChecked();
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QStringList>
 
+class QTcpSocket;
+
 // Asks a list of control servers, all at once, whether they are available.
 class FirewallChecker : public QObject
 {
@@ -31,6 +33,10 @@ private slots:
     void checkError(QAbstractSocket::SocketError error);
 
 private:
+    void expireProbe(QTcpSocket *probe);
+    void releaseProbe(QTcpSocket *probe);
+    void settleTarget(const QString &target);
+
     QStringList pendingTargets;
     int m_probeDeadlineMs = 30000;
 };

@@ -29,6 +29,10 @@ private slots:
     void getAnswer();
 
 private:
+    // Takes the socket out of this connection and schedules its deletion.
+    QTcpSocket *releaseSocket();
+    void clearTexts();
+
     QTcpSocket *socket = nullptr;
     QString peer;
     QString username;
