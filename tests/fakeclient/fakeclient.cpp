@@ -1,17 +1,32 @@
 // A stand-in for the streaming client, driven by its environment:
 //   FAKE_CLIENT_ARGS_FILE  receives the arguments, one per line
-//   FAKE_CLIENT_PID_FILE   receives the process id
-//   FAKE_CLIENT_MODE       exit:<code> (default exit:0), run (until terminated),
-//                          crash (abort), ignore-term (runs until killed)
+//   FAKE_CLIENT_PID_FILE   receives the process id once the client is ready for signals
+//   FAKE_CLIENT_MODE       run (default): runs until terminated
+//                          ignore-term: ignores the termination request, runs until killed
+//                          exit:<code>: runs until SIGUSR1, then exits with <code>
+//                          crash: runs until SIGUSR1, then aborts
+// The test sends SIGUSR1 when it wants the client to end by itself, so that the end
+// never races the launcher's own start-up work.
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
 namespace
 {
+
+volatile sig_atomic_t exitCode = 0;
+
+void exitOnRequest(int)
+{
+    _exit(exitCode);
+}
+
+void crashOnRequest(int)
+{
+    std::abort();
+}
 
 void writeFile(const char *variable, const std::string &text)
 {
@@ -22,33 +37,30 @@ void writeFile(const char *variable, const std::string &text)
     file << text;
 }
 
-[[noreturn]] void runForever()
-{
-    for (;;)
-        pause();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const char *modeValue = std::getenv("FAKE_CLIENT_MODE");
+    const std::string mode = modeValue ? modeValue : "run";
+    const std::string exitPrefix = "exit:";
+    if (mode == "ignore-term") {
+        std::signal(SIGTERM, SIG_IGN);
+    } else if (mode == "crash") {
+        std::signal(SIGUSR1, crashOnRequest);
+    } else if (mode.compare(0, exitPrefix.size(), exitPrefix) == 0) {
+        exitCode = std::atoi(mode.c_str() + exitPrefix.size());
+        std::signal(SIGUSR1, exitOnRequest);
+    } else if (mode != "run") {
+        return 2;
+    }
+
     std::string arguments;
     for (int i = 1; i < argc; ++i)
         arguments += std::string(argv[i]) + '\n';
     writeFile("FAKE_CLIENT_ARGS_FILE", arguments);
     writeFile("FAKE_CLIENT_PID_FILE", std::to_string(getpid()) + '\n');
 
-    const char *modeValue = std::getenv("FAKE_CLIENT_MODE");
-    const std::string mode = modeValue ? modeValue : "exit:0";
-    if (mode == "run")
-        runForever();
-    if (mode == "crash")
-        std::abort();
-    if (mode == "ignore-term") {
-        std::signal(SIGTERM, SIG_IGN);
-        runForever();
-    }
-    if (mode.rfind("exit:", 0) == 0)
-        return std::atoi(mode.c_str() + std::strlen("exit:"));
-    return 2;
+    for (;;)
+        pause();
 }
