@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QUrl;
 
 // Live state and box art of Twitch channels through the Twitch Helix API.
 class TwitchClient : public QObject
@@ -19,6 +22,9 @@ public:
         int width = 0;
         int height = 0;
         QString imageUrl;
+        // Channels that asked for the same game while this download was running; they
+        // get the same picture after `channel`.
+        QStringList sharingChannels;
     };
 
     TwitchClient(const QString &clientId, const QString &accessToken, QObject *parent = nullptr);
@@ -37,10 +43,16 @@ private slots:
 
 private:
     void sendRequest(const QString &url);
+    bool isApiOrigin(const QUrl &url) const;
+    void handleSearchReply(const QString &replyUrl, QNetworkReply *reply);
+    void handleGamesReply(const QString &replyUrl, QNetworkReply *reply);
+    void handlePictureReply(const QString &replyUrl, QNetworkReply *reply);
+    static QJsonArray dataArray(const QByteArray &body);
 
     QString clientId;
     QString accessToken;
     QMap<QString, QString> channelGames;
     QNetworkAccessManager *networkManager;
     QMap<QString, ImageRequest> imageRequests;
+    const QString apiBase;
 };
