@@ -9,5 +9,9 @@ trap 'rm -rf "$HOME" "$XDG_RUNTIME_DIR"' EXIT
 # A throwaway password on standard input creates the login keyring, unlocked.
 mkdir -p "$HOME/.local/share/keyrings"
 eval "$(printf 'test-keyring' | gnome-keyring-daemon --unlock --components=secrets)"
+# The daemon prints no variables when it puts its control socket into XDG_RUNTIME_DIR.
+if [ -z "${GNOME_KEYRING_CONTROL:-}" ] && [ -S "$XDG_RUNTIME_DIR/keyring/control" ]; then
+    GNOME_KEYRING_CONTROL="$XDG_RUNTIME_DIR/keyring"
+fi
 export GNOME_KEYRING_CONTROL
 "$@"

@@ -11,7 +11,8 @@
 #include <sys/shm.h>
 #endif
 
-namespace {
+namespace
+{
 
 constexpr int segmentSize = 256;
 
@@ -20,8 +21,10 @@ constexpr int segmentSize = 256;
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
     : memory(new QSharedMemory(key, parent))
 {
+    // The second attach covers an instance that created the segment between our two calls.
     available = memory->attach(QSharedMemory::ReadWrite) ||
-                memory->create(segmentSize, QSharedMemory::ReadWrite);
+                memory->create(segmentSize, QSharedMemory::ReadWrite) ||
+                memory->attach(QSharedMemory::ReadWrite);
     if (!available)
         qWarning() << "Could not open the single-instance segment:" << memory->errorString();
 }
@@ -69,8 +72,9 @@ bool SingleInstanceGuard::isHeldByLiveInstance(signed char flag) const
 
 void showAnotherInstanceRunningMessage()
 {
-    QMessageBox::critical(
-        nullptr, QCoreApplication::translate("main", "Could not start Vandrel Launcher"),
-        QCoreApplication::translate("main", "Only one Vandrel Launcher process may run at same time"),
-        QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox::critical(nullptr,
+                          QCoreApplication::translate("main", "Could not start Vandrel Launcher"),
+                          QCoreApplication::translate(
+                              "main", "Only one Vandrel Launcher process may run at same time"),
+                          QMessageBox::Ok, QMessageBox::NoButton);
 }

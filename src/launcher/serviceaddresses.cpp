@@ -2,10 +2,12 @@
 
 #include "buildsettings.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QSslCertificate>
 
-namespace {
+namespace
+{
 
 QString fromEnvironmentOr(const char *variable, const char *fallback)
 {
@@ -28,7 +30,8 @@ QList<QSslCertificate> extraCaCertificates()
 
 } // namespace
 
-namespace ServiceAddresses {
+namespace ServiceAddresses
+{
 
 QString siteUrl()
 {
@@ -75,7 +78,9 @@ QSslConfiguration tlsConfiguration()
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     const QList<QSslCertificate> extra = extraCaCertificates();
     if (!extra.isEmpty())
-        configuration.setCaCertificates(configuration.caCertificates() + extra);
+        // The default configuration loads the system's certificates on demand and lists
+        // none; setting a list ends that, so the system's certificates are listed here.
+        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     return configuration;
 }
