@@ -1,0 +1,233 @@
+#include "firewallchecker.h"
+#include "logcapture.h"
+#include "testcontrolserver.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+const int outcomeTimeout = 20000;
+
+// The checker's reports in the order they were emitted.
+class CheckerEvents
+{
+public:
+    explicit CheckerEvents(FirewallChecker &checker)
+    {
+        QObject::connect(&checker, &FirewallChecker::targetAvailable, &checker,
+                         [this](const QString &target) { events << "available " + target; });
+        QObject::connect(&checker, &FirewallChecker::targetUnavailable, &checker,
+                         [this](const QString &target) { events << "unavailable " + target; });
+        QObject::connect(&checker, &FirewallChecker::allTargetsChecked, &checker,
+                         [this] { events << QStringLiteral("all checked"); });
+    }
+
+    QStringList events;
+};
+
+void answerCheckWith(TestControlServer &server, const QByteArray &answer)
+{
+    server.setLineHandler([answer](TestControlServer::Connection &connection, const QByteArray &) {
+        connection.send(answer);
+    });
+}
+
+int openFileDescriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
+}
+
+} // namespace
+
+class TestFirewallChecker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void probeOutcomes_data();
+    void probeOutcomes();
+    void sixTargetsReportEachThenAllChecked();
+    void duplicatedTargetIsProbedTwice();
+    void emptyListEmitsNothing();
+    void deadlineReleasesSilentProbe();
+    void repeatedChecksOfSilentServerKeepDescriptorsBounded();
+};
+
+void TestFirewallChecker::probeOutcomes_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<QByteArray>("answer"); // sent on the server's first received line
+    QTest::addColumn<bool>("closeAfterAnswer");
+    QTest::addColumn<QString>("logLine"); // %1 stands for the quoted target
+    QTest::addColumn<bool>("available");
+
+    const QString up = QStringLiteral("FirewallChecker: Target %1 reported to be UP");
+    const QString down = QStringLiteral("FirewallChecker: Target %1 reported to be DOWN");
+    const QString closed = QStringLiteral("FirewallChecker: An error "
+                                          "QAbstractSocket::RemoteHostClosedError occured while "
+                                          "connecting to %1");
+    QTest::newRow("UP") << true << QByteArray("UP\n") << false << up << true;
+    QTest::newRow("UP with carriage return") << true << QByteArray("UP\r\n") << false << up << true;
+    QTest::newRow("UP padded") << true << QByteArray(" UP \n") << false << up << true;
+    QTest::newRow("UP then close at once") << true << QByteArray("UP\n") << true << up << true;
+    QTest::newRow("lower case") << true << QByteArray("up\n") << false << down << false;
+    QTest::newRow("capitalised") << true << QByteArray("Up\n") << false << down << false;
+    QTest::newRow("UP with more") << true << QByteArray("UPX\n") << false << down << false;
+    QTest::newRow("empty line") << true << QByteArray("\n") << false << down << false;
+    QTest::newRow("greeting first") << true << QByteArray("HELLO\nUP\n") << false << down << false;
+    QTest::newRow("UP without line feed, closed")
+        << true << QByteArray("UP") << true << closed << false;
+    QTest::newRow("closed without a line") << true << QByteArray() << true << closed << false;
+    QTest::newRow("silent") << true << QByteArray() << false
+                            << QStringLiteral(
+                                   "FirewallChecker: Target %1 gave no answer within 2000 ms")
+                            << false;
+    QTest::newRow("refused") << false << QByteArray() << false
+                             << QStringLiteral("FirewallChecker: An error "
+                                               "QAbstractSocket::ConnectionRefusedError occured "
+                                               "while connecting to %1")
+                             << false;
+}
+
+void TestFirewallChecker::probeOutcomes()
+{
+    QFETCH(bool, listening);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, closeAfterAnswer);
+    QFETCH(QString, logLine);
+    QFETCH(bool, available);
+
+    TestControlServer server;
+    QVERIFY(server.start());
+    server.setLineHandler([=](TestControlServer::Connection &connection, const QByteArray &) {
+        connection.send(answer);
+        if (closeAfterAnswer)
+            connection.close();
+    });
+    const QString target = listening ? server.address() : TestControlServer::refusedAddress();
+
+    LogCapture log;
+    FirewallChecker checker;
+    checker.setProbeDeadlineMs(2000);
+    CheckerEvents events(checker);
+    checker.checkTargets({target});
+    QTRY_VERIFY_WITH_TIMEOUT(events.events.contains("all checked"), outcomeTimeout);
+    // A late close or error of the released probe must not report the target again.
+    QTest::qWait(200);
+
+    const QString report = (available ? "available " : "unavailable ") + target;
+    QCOMPARE(events.events, QStringList({report, QStringLiteral("all checked")}));
+    QVERIFY2(log.contains(logLine.arg('"' + target + '"')), qPrintable(log.texts().join('\n')));
+    QVERIFY(log.contains(
+        QStringLiteral("FirewallChecker: Checking availability of target \"%1\"").arg(target)));
+    if (listening) {
+        QCOMPARE(server.received(), QList<QByteArray>({"CHECK\n"}));
+        QVERIFY(log.contains(QStringLiteral("FirewallChecker: Connection to \"%1\" eastablished, "
+                                            "waiting for status")
+                                 .arg(target)));
+        // The probe is closed once its outcome is known, whatever the server does.
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, outcomeTimeout);
+    }
+}
+
+void TestFirewallChecker::sixTargetsReportEachThenAllChecked()
+{
+    std::vector<std::unique_ptr<TestControlServer>> servers;
+    QStringList targets;
+    for (int i = 0; i < 6; ++i) {
+        servers.push_back(std::make_unique<TestControlServer>());
+        QVERIFY(servers.back()->start());
+        answerCheckWith(*servers.back(), i == 3 ? "DOWN\n" : "UP\n");
+        targets << servers.back()->address();
+    }
+
+    FirewallChecker checker;
+    CheckerEvents events(checker);
+    checker.checkTargets(targets);
+    QTRY_VERIFY_WITH_TIMEOUT(events.events.contains("all checked"), outcomeTimeout);
+    QTest::qWait(200);
+
+    QCOMPARE(events.events.size(), 7);
+    QCOMPARE(events.events.last(), QStringLiteral("all checked"));
+    for (int i = 0; i < 6; ++i) {
+        const QString expected = (i == 3 ? "unavailable " : "available ") + targets.at(i);
+        QCOMPARE(events.events.count(expected), 1);
+        QCOMPARE(servers.at(i)->received(), QList<QByteArray>({"CHECK\n"}));
+    }
+}
+
+void TestFirewallChecker::duplicatedTargetIsProbedTwice()
+{
+    TestControlServer server;
+    QVERIFY(server.start());
+    answerCheckWith(server, "UP\n");
+
+    FirewallChecker checker;
+    CheckerEvents events(checker);
+    checker.checkTargets({server.address(), server.address()});
+    // The first report settles both entries; the second probe reports again on its own.
+    const QString report = "available " + server.address();
+    const QStringList expected = {report, "all checked", report, "all checked"};
+    QTRY_COMPARE_WITH_TIMEOUT(events.events, expected, outcomeTimeout);
+    QCOMPARE(server.received(), QList<QByteArray>({"CHECK\n", "CHECK\n"}));
+}
+
+void TestFirewallChecker::emptyListEmitsNothing()
+{
+    FirewallChecker checker;
+    CheckerEvents events(checker);
+    checker.checkTargets({});
+    QTest::qWait(200);
+    QVERIFY(events.events.isEmpty());
+    QVERIFY(checker.children().isEmpty());
+}
+
+void TestFirewallChecker::deadlineReleasesSilentProbe()
+{
+    TestControlServer silent;
+    TestControlServer answering;
+    QVERIFY(silent.start());
+    QVERIFY(answering.start());
+    answerCheckWith(answering, "UP\n");
+
+    QPointer<FirewallChecker> checker = new FirewallChecker;
+    checker->setProbeDeadlineMs(1500);
+    connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
+    CheckerEvents events(*checker);
+    checker->checkTargets({silent.address(), answering.address()});
+
+    QTRY_VERIFY_WITH_TIMEOUT(checker.isNull(), outcomeTimeout);
+    const QStringList expected = {"available " + answering.address(),
+                                  "unavailable " + silent.address(), "all checked"};
+    QCOMPARE(events.events, expected);
+    QCOMPARE(silent.received(), QList<QByteArray>({"CHECK\n"}));
+    QTRY_COMPARE_WITH_TIMEOUT(silent.openConnectionCount(), 0, outcomeTimeout);
+}
+
+void TestFirewallChecker::repeatedChecksOfSilentServerKeepDescriptorsBounded()
+{
+    TestControlServer silent;
+    QVERIFY(silent.start());
+    const int before = openFileDescriptors();
+
+    for (int round = 0; round < 30; ++round) {
+        QPointer<FirewallChecker> checker = new FirewallChecker;
+        checker->setProbeDeadlineMs(50);
+        connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
+        checker->checkTargets({silent.address()});
+        QTRY_VERIFY_WITH_TIMEOUT(checker.isNull(), outcomeTimeout);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(silent.connectionCount(), 30, outcomeTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(silent.openConnectionCount(), 0, outcomeTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(openFileDescriptors() <= before + 2, outcomeTimeout);
+}
+
+QTEST_GUILESS_MAIN(TestFirewallChecker)
+#include "tst_firewallchecker.moc"
