@@ -1,0 +1,40 @@
+import QtQuick 2.0
+
+Item {
+    id: gameWindow
+
+    property int gameNo: 0
+    property bool online: false
+
+    width: 152
+    height: 204
+    clip: false
+
+    Image {
+        anchors.centerIn: parent
+        source: gameWindow.online ? "qrc:/res/img/MainMenu/window_online.png"
+                                  : "qrc:/res/img/MainMenu/window_offline.png"
+    }
+
+    Image {
+        id: channelImage
+        anchors.centerIn: parent
+        width: Constants.channelImageWidth
+        height: Constants.channelImageHeight
+        cache: false
+        source: "image://vandrel/" + gameWindow.gameNo + "/0"
+    }
+
+    Connections {
+        target: vandrel
+
+        // The provider answers every tile with its own channel's latest picture, so each
+        // arrival reloads all tiles; the alternating frame number defeats URL caching.
+        property int frameCounter: 0
+
+        function onChannelImageGot(game_no, channel, pixmap) {
+            frameCounter ^= 1
+            channelImage.source = "image://vandrel/" + gameWindow.gameNo + "/" + frameCounter
+        }
+    }
+}

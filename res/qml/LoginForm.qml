@@ -1,0 +1,110 @@
+import QtQuick 2.7
+import QtQuick.Controls 2.2
+
+Rectangle {
+    id: loginScreen
+    width: 800
+    height: 600
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/res/img/StartMenu/login_background.jpg"
+    }
+
+    TextField {
+        id: usernameField
+        x: 316
+        y: 232
+        width: 338
+        height: 56
+        font.pixelSize: 32
+        focus: true
+        onAccepted: passwordField.forceActiveFocus()
+    }
+
+    TextField {
+        id: passwordField
+        x: 316
+        y: 330
+        width: 338
+        height: 56
+        font.pixelSize: 32
+        echoMode: TextInput.Password
+        onAccepted: loginButton.clicked()
+    }
+
+    PictureButton {
+        id: loginButton
+        x: 438
+        y: 414
+        width: 102
+        height: 41
+        enabledImage: "qrc:/res/img/StartMenu/login_button.png"
+        pressedImage: "qrc:/res/img/StartMenu/login_button_pressed.png"
+        onClicked: vandrel.tryLogin(usernameField.text, passwordField.text)
+    }
+
+    PictureButton {
+        id: signupButton
+        x: 552
+        y: 414
+        width: 102
+        height: 41
+        enabledImage: "qrc:/res/img/StartMenu/signup_button.png"
+        pressedImage: "qrc:/res/img/StartMenu/signup_button_pressed.png"
+        onClicked: vandrel.trySignup()
+    }
+
+    PictureButton {
+        id: donateButton
+        x: 61
+        y: 57
+        width: 110
+        height: 92
+        enabledImage: "qrc:/res/img/StartMenu/donate_button.png"
+        pressedImage: "qrc:/res/img/StartMenu/donate_button_pressed.png"
+        onClicked: vandrel.tryDonate()
+    }
+
+    PictureButton {
+        id: twitchButton
+        x: 58
+        y: 496
+        width: 54
+        height: 54
+        enabledImage: "qrc:/res/img/StartMenu/twitch_button.png"
+        pressedImage: "qrc:/res/img/StartMenu/twitch_button_pressed.png"
+        ToolTip.visible: hovered
+        ToolTip.delay: 500
+        ToolTip.text: qsTr("Twitch")
+        onClicked: vandrel.tryTwitch()
+    }
+
+    PictureButton {
+        id: discordButton
+        x: 148
+        y: 496
+        width: 54
+        height: 54
+        enabledImage: "qrc:/res/img/StartMenu/discord_button.png"
+        pressedImage: "qrc:/res/img/StartMenu/discord_button_pressed.png"
+        ToolTip.visible: hovered
+        ToolTip.delay: 500
+        ToolTip.text: qsTr("Discord")
+        onClicked: vandrel.tryDiscord()
+    }
+
+    PictureButton {
+        id: youtubeButton
+        x: 238
+        y: 496
+        width: 54
+        height: 54
+        enabledImage: "qrc:/res/img/StartMenu/youtube_button.png"
+        pressedImage: "qrc:/res/img/StartMenu/youtube_button_pressed.png"
+        ToolTip.visible: hovered
+        ToolTip.delay: 500
+        ToolTip.text: qsTr("Youtube")
+        onClicked: vandrel.tryYoutube()
+    }
+}

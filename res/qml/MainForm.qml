@@ -1,0 +1,122 @@
+import QtQuick 2.0
+import QtQuick.Controls 2.2
+
+Rectangle {
+    id: channelScreen
+    width: 1280
+    height: 720
+
+    // Key help windows are top-level and have no parent, so only these references keep the
+    // garbage collector from destroying them while they are open.
+    property var keysDialogs: []
+
+    function setChannelOnline(game_no) {
+        setChannelState(game_no, true)
+    }
+
+    function setChannelOffline(game_no) {
+        setChannelState(game_no, false)
+    }
+
+    function setChannelHasImage(game_no) {
+        vandrel.requestChannelImage(game_no, Constants.channelImageWidth,
+                                    Constants.channelImageHeight)
+    }
+
+    function setChannelState(game_no, online) {
+        var tiles = [gameWindowOne, gameWindowTwo, gameWindowThree,
+                     gameWindowFour, gameWindowFive, gameWindowSix]
+        for (var i = 0; i < tiles.length; ++i) {
+            if (tiles[i].gameNo === game_no)
+                tiles[i].online = online
+        }
+    }
+
+    function runChecks() {
+        vandrel.runFirewallChecks()
+        for (var i = 0; i < 6; ++i)
+            vandrel.checkChannelOnline(i)
+    }
+
+    function openKeysDialog() {
+        var dialog = Qt.createComponent("qrc:/res/qml/KeysDialog.qml").createObject(null)
+        keysDialogs.push(dialog)
+        dialog.closing.connect(function() {
+            keysDialogs.splice(keysDialogs.indexOf(dialog), 1)
+            dialog.destroy()
+        })
+        dialog.visible = true
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            runChecks()
+            refreshTimer.start()
+            keysInput.forceActiveFocus()
+        } else {
+            refreshTimer.stop()
+        }
+    }
+
+    Item {
+        id: keysInput
+        x: 0
+        y: 0
+
+        Keys.onPressed: {
+            if (!(event.modifiers & Qt.AltModifier))
+                return
+            switch (event.key) {
+            case Qt.Key_C:
+                vandrel.toggleChat()
+                break
+            case Qt.Key_1:
+                channelScreen.openKeysDialog()
+                break
+            case Qt.Key_3:
+            case Qt.Key_4:
+                console.debug("MainForm: no joystick emulator in this launcher, Alt+"
+                              + (event.key === Qt.Key_3 ? "3" : "4") + " ignored")
+                break
+            }
+        }
+    }
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/res/img/MainMenu/background.jpg"
+    }
+
+    PictureButton {
+        id: orderButton
+        x: 67
+        y: 63
+        width: 162
+        height: 117
+        enabledImage: "qrc:/res/img/MainMenu/order_button.png"
+        pressedImage: "qrc:/res/img/MainMenu/order_button_pressed.png"
+        onClicked: vandrel.tryOrder()
+    }
+
+    GameWindow { id: gameWindowOne; x: 69; y: 280; gameNo: 0 }
+    GameWindow { id: gameWindowTwo; x: 264; y: 280; gameNo: 1 }
+    GameWindow { id: gameWindowThree; x: 459; y: 280; gameNo: 2 }
+    GameWindow { id: gameWindowFour; x: 654; y: 280; gameNo: 3 }
+    GameWindow { id: gameWindowFive; x: 849; y: 280; gameNo: 4 }
+    GameWindow { id: gameWindowSix; x: 1044; y: 280; gameNo: 5 }
+
+    GameButton { id: gameButtonOne; x: 69; y: 522; width: 152; height: 150; gameNo: 0; enabled: gameWindowOne.online }
+    GameButton { id: gameButtonTwo; x: 264; y: 522; width: 152; height: 150; gameNo: 1; enabled: gameWindowTwo.online }
+    GameButton { id: gameButtonThree; x: 459; y: 522; width: 152; height: 150; gameNo: 2; enabled: gameWindowThree.online }
+    GameButton { id: gameButtonFour; x: 654; y: 522; width: 152; height: 150; gameNo: 3; enabled: gameWindowFour.online }
+    GameButton { id: gameButtonFive; x: 849; y: 522; width: 152; height: 150; gameNo: 4; enabled: gameWindowFive.online }
+    GameButton { id: gameButtonSix; x: 1044; y: 522; width: 152; height: 150; gameNo: 5; enabled: gameWindowSix.online }
+
+    Timer {
+        id: refreshTimer
+        interval: 60000
+        repeat: true
+        running: false
+        onTriggered: channelScreen.runChecks()
+    }
+}

@@ -1,0 +1,103 @@
+#include "credentialstore.h"
+#include "vandrel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace
+{
+
+void settle(int milliseconds = 300)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool save(QQuickWindow *window, const QDir &target, const QString &name)
+{
+    settle();
+    const QString path = target.filePath(name);
+    // The offscreen platform's backing store cannot hand its picture to QQuickWindow::grabWindow,
+    // but the screen reads it out of the backing store.
+    const bool saved = window->screen()->grabWindow(window->winId()).save(path);
+    QTextStream(saved ? stdout : stderr) << (saved ? "wrote " : "failed: ") << path << "\n";
+    return saved;
+}
+
+QQuickWindow *newestKeysWindow(QQuickWindow *mainWindow)
+{
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (window != mainWindow && window->isVisible())
+            return qobject_cast<QQuickWindow *>(window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Renders the login screen, the failed-login popup, the channel screen with three channels
+// online, the update popup and the key help window into the given directory.
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    // Never read or write the real settings, and never log in by ourselves.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    // Keep the launcher's Twitch requests on this machine, where nothing answers them.
+    qputenv("VANDREL_TWITCH_API_URL", "https://127.0.0.1:9");
+
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QDir target(arguments.value(1, QStringLiteral(".")));
+    QDir().mkpath(target.absolutePath());
+
+    auto *vandrel = new Vandrel(std::make_shared<MemoryCredentialStore>());
+    QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), vandrel);
+    engine.addImageProvider(QStringLiteral("vandrel"), vandrel);
+    engine.load(QUrl(QStringLiteral("qrc:/res/qml/main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+
+    bool ok = save(window, target, QStringLiteral("login.png"));
+    emit vandrel->loginFailed(QStringLiteral("alice"), QString());
+    ok &= save(window, target, QStringLiteral("login-failed.png"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &escape);
+
+    emit vandrel->loginSuccessful(QStringLiteral("alice"), QString());
+    // Let the launcher's own first availability round finish before showing channels online.
+    settle(2000);
+    for (const int channel : {0, 2, 3})
+        emit vandrel->controlConnectionAvailable(channel);
+    ok &= save(window, target, QStringLiteral("channels.png"));
+
+    emit vandrel->updateRequired(QStringLiteral("0.8"),
+                                 QStringLiteral("https://vandrel.example/download"));
+    ok &= save(window, target, QStringLiteral("update-required.png"));
+    QMouseEvent outside(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &outside);
+
+    QKeyEvent altOne(QEvent::KeyPress, Qt::Key_1, Qt::AltModifier, QStringLiteral("1"));
+    QCoreApplication::sendEvent(window, &altOne);
+    settle();
+    if (QQuickWindow *keys = newestKeysWindow(window))
+        ok &= save(keys, target, QStringLiteral("keys.png"));
+    else
+        ok = false;
+    return ok ? 0 : 1;
+}
