@@ -1,0 +1,237 @@
+#include "credentialstore.h"
+#include "launchersettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using StoreEntries = QHash<QString, QString>;
+
+class TestLauncherSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void load_data();
+    void load();
+    void saveAfterLogins_data();
+    void saveAfterLogins();
+    void saveIntoMissingDirectory();
+
+private:
+    void writeFile(const QByteArray &content);
+    QByteArray readFile() const;
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::shared_ptr<MemoryCredentialStore> m_store;
+};
+
+namespace
+{
+
+const QByteArray noFile = QByteArrayLiteral("<no file>");
+
+// Qt's indented JSON as the launcher writes it.
+QByteArray expectedFile(const QString &username, bool joystick)
+{
+    return QStringLiteral("{\n"
+                          "    \"launcherVersion\": \"0.7\",\n"
+                          "    \"savedJoystickState\": %1,\n"
+                          "    \"savedUsername\": \"%2\"\n"
+                          "}\n")
+        .arg(joystick ? QStringLiteral("true") : QStringLiteral("false"), username)
+        .toUtf8();
+}
+
+} // namespace
+
+void TestLauncherSettings::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = m_dir.filePath(QStringLiteral("vandrel-launcher-config.json"));
+    QFile::remove(m_path);
+    m_store = std::make_shared<MemoryCredentialStore>();
+}
+
+void TestLauncherSettings::writeFile(const QByteArray &content)
+{
+    if (content == noFile)
+        return;
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray TestLauncherSettings::readFile() const
+{
+    QFile file(m_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : noFile;
+}
+
+void TestLauncherSettings::load_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<StoreEntries>("storeBefore");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("joystick");
+    QTest::addColumn<StoreEntries>("storeAfter");
+
+    const StoreEntries alice{{"alice", "secret"}};
+
+    QTest::newRow("no file") << noFile << alice << false << ""
+                             << "" << false << alice;
+    QTest::newRow("user with stored password")
+        << QByteArray(R"({"savedUsername": "alice", "savedJoystickState": true})") << alice << true
+        << "alice"
+        << "secret" << true << alice;
+    QTest::newRow("user without stored password")
+        << QByteArray(R"({"savedUsername": "bob"})") << alice << true << "bob"
+        << "" << false << alice;
+    QTest::newRow("password in file moves to the store")
+        << QByteArray(R"({"savedUsername": "bob", "savedPassword": "old"})") << alice << true
+        << "bob"
+        << "old" << false << StoreEntries{{"alice", "secret"}, {"bob", "old"}};
+    QTest::newRow("password in file without user")
+        << QByteArray(R"({"savedPassword": "old"})") << StoreEntries() << true << ""
+        << "old" << false << StoreEntries();
+    QTest::newRow("empty password in file reads the store")
+        << QByteArray(R"({"savedUsername": "alice", "savedPassword": ""})") << alice << true
+        << "alice"
+        << "secret" << false << alice;
+    QTest::newRow("user name is a number")
+        << QByteArray(R"({"savedUsername": 42, "savedJoystickState": true})") << alice << true << ""
+        << "" << true << alice;
+    QTest::newRow("joystick flag is a string")
+        << QByteArray(R"({"savedUsername": "alice", "savedJoystickState": "true"})") << alice
+        << true << "alice"
+        << "secret" << false << alice;
+    QTest::newRow("array instead of object")
+        << QByteArray(R"([{"savedUsername": "alice"}])") << alice << true << ""
+        << "" << false << alice;
+    QTest::newRow("not JSON") << QByteArray("savedUsername=alice") << alice << true << ""
+                              << "" << false << alice;
+}
+
+void TestLauncherSettings::load()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(StoreEntries, storeBefore);
+    QFETCH(bool, loaded);
+    QFETCH(QString, username);
+    QFETCH(QString, password);
+    QFETCH(bool, joystick);
+    QFETCH(StoreEntries, storeAfter);
+
+    writeFile(content);
+    for (auto entry = storeBefore.cbegin(); entry != storeBefore.cend(); ++entry)
+        m_store->writePassword(entry.key(), entry.value());
+
+    LauncherSettings settings(m_store);
+    QCOMPARE(settings.load(m_path), loaded);
+    QCOMPARE(settings.savedUsername(), username);
+    QCOMPARE(settings.savedPassword(), password);
+    QCOMPARE(settings.savedJoystickState(), joystick);
+    QCOMPARE(m_store->entries(), storeAfter);
+}
+
+// Each run starts from a file, then every login answer sets the credentials and saves,
+// as the launcher does ("user:password" for an accepted login, "" for a refused one).
+// No logins means the user quit right away.
+void TestLauncherSettings::saveAfterLogins_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<StoreEntries>("storeBefore");
+    QTest::addColumn<QStringList>("logins");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::addColumn<StoreEntries>("storeAfter");
+
+    const QByteArray aliceFile(R"({"savedUsername": "alice", "savedJoystickState": true})");
+    const StoreEntries alice{{"alice", "secret"}};
+
+    QTest::newRow("no file, quit")
+        << noFile << StoreEntries() << QStringList() << expectedFile("", false) << StoreEntries();
+    QTest::newRow("no file, login") << noFile << StoreEntries() << QStringList{"alice:secret"}
+                                    << expectedFile("alice", false) << alice;
+    QTest::newRow("saved login, quit")
+        << aliceFile << alice << QStringList() << expectedFile("alice", true) << alice;
+    QTest::newRow("login as a second user")
+        << aliceFile << alice << QStringList{"bob:other"} << expectedFile("bob", true)
+        << StoreEntries{{"bob", "other"}};
+    QTest::newRow("two users in one run")
+        << noFile << StoreEntries() << QStringList{"alice:secret", "bob:other"}
+        << expectedFile("bob", false) << StoreEntries{{"bob", "other"}};
+    QTest::newRow("new password for the same user")
+        << aliceFile << alice << QStringList{"alice:changed"} << expectedFile("alice", true)
+        << StoreEntries{{"alice", "changed"}};
+    QTest::newRow("refused login forgets the saved one")
+        << aliceFile << alice << QStringList{""} << expectedFile("", true) << StoreEntries();
+    QTest::newRow("refused login after an accepted one")
+        << noFile << StoreEntries() << QStringList{"alice:secret", ""} << expectedFile("", false)
+        << StoreEntries();
+    QTest::newRow("password and unknown keys in file are not written back")
+        << QByteArray(R"({"savedUsername": "alice", "savedPassword": "old", "launcherVersion": )"
+                      R"("0.1", "theme": "dark"})")
+        << StoreEntries() << QStringList() << expectedFile("alice", false)
+        << StoreEntries{{"alice", "old"}};
+    QTest::newRow("joystick flag of the wrong type is written as false")
+        << QByteArray(R"({"savedJoystickState": "yes"})") << StoreEntries() << QStringList()
+        << expectedFile("", false) << StoreEntries();
+}
+
+void TestLauncherSettings::saveAfterLogins()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(StoreEntries, storeBefore);
+    QFETCH(QStringList, logins);
+    QFETCH(QByteArray, fileAfter);
+    QFETCH(StoreEntries, storeAfter);
+
+    writeFile(content);
+    for (auto entry = storeBefore.cbegin(); entry != storeBefore.cend(); ++entry)
+        m_store->writePassword(entry.key(), entry.value());
+
+    LauncherSettings settings(m_store);
+    settings.load(m_path);
+    if (logins.isEmpty())
+        QVERIFY(settings.save(m_path));
+    for (const QString &login : logins) {
+        settings.setSavedUsername(login.section(QLatin1Char(':'), 0, 0));
+        settings.setSavedPassword(login.section(QLatin1Char(':'), 1));
+        QVERIFY(settings.save(m_path));
+    }
+
+    QCOMPARE(readFile(), fileAfter);
+    QCOMPARE(m_store->entries(), storeAfter);
+
+    // The next start finds the same credentials.
+    LauncherSettings nextStart(m_store);
+    QVERIFY(nextStart.load(m_path));
+    QCOMPARE(nextStart.savedUsername(), settings.savedUsername());
+    QCOMPARE(nextStart.savedPassword(), settings.savedPassword());
+}
+
+void TestLauncherSettings::saveIntoMissingDirectory()
+{
+    const QString path = m_dir.filePath(QStringLiteral("missing/vandrel-launcher-config.json"));
+    LauncherSettings settings(m_store);
+    settings.setSavedUsername(QStringLiteral("alice"));
+    settings.setSavedPassword(QStringLiteral("secret"));
+
+    QVERIFY(!settings.save(path));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(settings.savedUsername(), QStringLiteral("alice"));
+    QCOMPARE(settings.savedPassword(), QStringLiteral("secret"));
+    QCOMPARE(m_store->entries(), (StoreEntries{{"alice", "secret"}}));
+
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("missing")));
+    QVERIFY(settings.save(path));
+    QVERIFY(QFile::exists(path));
+}
+
+QTEST_GUILESS_MAIN(TestLauncherSettings)
+#include "tst_launchersettings.moc"
