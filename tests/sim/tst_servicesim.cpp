@@ -1,0 +1,411 @@
+#include "simprocess.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace
+{
+
+const QString loginPath = QStringLiteral("/wp-json/wp/v2/pages/9240");
+
+struct HttpAnswer {
+    int status = 0;
+    QByteArray body;
+};
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+QByteArray basicAuthorization(const QString &username, const QString &password)
+{
+    return "Basic " + (username + ':' + password).toUtf8().toBase64();
+}
+
+// Reads the configuration out of the login page the way the launcher does.
+QJsonObject clientConfiguration(const QByteArray &page)
+{
+    static const QRegularExpression envelope(QStringLiteral("<p>Client-config:([^<]+)<"));
+    const QRegularExpressionMatch match = envelope.match(QString::fromUtf8(page));
+    return QJsonDocument::fromJson(QByteArray::fromBase64(match.captured(1).toUtf8())).object();
+}
+
+// The first line a control server sends, "refused" when it refuses the connection,
+// or "" when it stays silent.
+QString firstControlLine(quint16 port, const QByteArray &line, int waitMs = 30000)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(30000))
+        return socket.error() == QAbstractSocket::ConnectionRefusedError ? "refused" : "failed";
+    socket.write(line);
+    QDeadlineTimer deadline(waitMs);
+    while (!socket.canReadLine() && !deadline.hasExpired())
+        socket.waitForReadyRead(qMax<qint64>(1, deadline.remainingTime()));
+    return QString::fromUtf8(socket.readLine()).trimmed();
+}
+
+} // namespace
+
+class TestServiceSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void login_data();
+    void login();
+    void configurationNamesOwnServers();
+    void checkAnswers_data();
+    void checkAnswers();
+    void helixRefusesWithoutCredentials_data();
+    void helixRefusesWithoutCredentials();
+    void helixLeadsToBoxArtOfEachGame();
+    void sessionEnds_data();
+    void sessionEnds();
+    void logsNamesButNoPasswords();
+    void stopsCleanlyOnSignal_data();
+    void stopsCleanlyOnSignal();
+    void demoClientNamesChannelAndStopsOnSigterm();
+
+private:
+    HttpAnswer get(const QString &url, const Headers &headers = {});
+    quint16 controlPort(const QJsonObject &configuration, int channel) const;
+    SimProcess &sim(const QString &name) { return name == "default" ? m_sim : m_configuredSim; }
+
+    QTemporaryDir m_dir;
+    SimProcess m_sim;
+    SimProcess m_configuredSim;
+    QJsonObject m_configuration;
+    QJsonObject m_configuredConfiguration;
+    QNetworkAccessManager m_network;
+    QSslConfiguration m_tls = QSslConfiguration::defaultConfiguration();
+};
+
+void TestServiceSim::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QFile members(m_dir.filePath("members"));
+    QVERIFY(members.open(QIODevice::WriteOnly));
+    members.write("# members of the test\n\nbob:hunter2\n");
+    members.close();
+
+    QVERIFY(m_sim.start({"--member", "alice:se:cret", "--members-file", members.fileName(),
+                         "--keepalive-interval", "1", "--env-file", m_dir.filePath("env")}));
+    QVERIFY(m_configuredSim.start({"--check", "0=silent", "--check", "Vandrel_PS4=up", "--check",
+                                   "5=line:MAINTENANCE", "--drop-after", "1", "--upgrade-version",
+                                   "0.9"}));
+    QVERIFY(m_tls.addCaCertificates(m_sim.environment("VANDREL_CA_CERTIFICATES")));
+    QVERIFY(m_tls.addCaCertificates(m_configuredSim.environment("VANDREL_CA_CERTIFICATES")));
+
+    QFile envFile(m_dir.filePath("env"));
+    QVERIFY(envFile.open(QIODevice::ReadOnly));
+    QVERIFY(envFile.readAll().contains(
+        "export VANDREL_SITE_URL=" + m_sim.environment("VANDREL_SITE_URL").toUtf8() + "\n"));
+
+    const HttpAnswer page = get(m_sim.environment("VANDREL_SITE_URL") + loginPath,
+                                {{"Authorization", basicAuthorization("alice", "se:cret")}});
+    QCOMPARE(page.status, 200);
+    m_configuration = clientConfiguration(page.body);
+    const HttpAnswer demoPage = get(m_configuredSim.environment("VANDREL_SITE_URL") + loginPath,
+                                    {{"Authorization", basicAuthorization("demo", "demo")}});
+    QCOMPARE(demoPage.status, 200);
+    m_configuredConfiguration = clientConfiguration(demoPage.body);
+}
+
+void TestServiceSim::login_data()
+{
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("sendCredentials");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("member from the command line") << "alice"
+                                                  << "se:cret" << true << 200;
+    QTest::newRow("member from the file") << "bob"
+                                          << "hunter2" << true << 200;
+    QTest::newRow("wrong password") << "alice"
+                                    << "secret" << true << 401;
+    QTest::newRow("another member's password") << "bob"
+                                               << "se:cret" << true << 401;
+    QTest::newRow("demo member not served when members are given") << "demo"
+                                                                   << "demo" << true << 401;
+    QTest::newRow("unknown user") << "carol"
+                                  << "hunter2" << true << 401;
+    QTest::newRow("no credentials") << ""
+                                    << "" << false << 401;
+}
+
+void TestServiceSim::login()
+{
+    QFETCH(QString, username);
+    QFETCH(QString, password);
+    QFETCH(bool, sendCredentials);
+    QFETCH(int, status);
+
+    Headers headers;
+    if (sendCredentials)
+        headers.append({"Authorization", basicAuthorization(username, password)});
+    const HttpAnswer answer = get(m_sim.environment("VANDREL_SITE_URL") + loginPath, headers);
+    QCOMPARE(answer.status, status);
+    QCOMPARE(answer.body.contains("<p>Client-config:"), status == 200);
+}
+
+void TestServiceSim::configurationNamesOwnServers()
+{
+    const QStringList names = {"Vandrel_TV",  "Vandrel_live", "Vandrel_chat",
+                               "Vandrel_ps3", "Vandrel_ps4",  "Vandrel_ns"};
+    const QJsonArray channels = m_configuration.value("channels").toArray();
+    QCOMPARE(channels.size(), names.size());
+    QSet<quint16> ports;
+    for (int i = 0; i < channels.size(); ++i) {
+        const QJsonObject channel = channels.at(i).toObject();
+        QCOMPARE(channel.value("twitchName").toString(), names.at(i));
+        QVERIFY(channel.value("controlServer").toString().startsWith("127.0.0.1:"));
+        ports.insert(controlPort(m_configuration, i));
+        QCOMPARE(channel.value("moonlightArguments").toArray(),
+                 QJsonArray({"stream", "127.0.0.1", names.at(i)}));
+    }
+    QCOMPARE(ports.size(), names.size());
+    QVERIFY(!m_configuration.value("twitch").toObject().value("clientId").toString().isEmpty());
+    QVERIFY(!m_configuration.value("twitch").toObject().value("secretKey").toString().isEmpty());
+    QVERIFY(!m_configuration.contains("upgradeVersion"));
+
+    const QJsonObject upgrade = m_configuredConfiguration.value("upgradeVersion").toObject();
+    QCOMPARE(upgrade.value("latestVersion").toString(), QStringLiteral("0.9"));
+    QCOMPARE(upgrade.value("downloadUrl").toString(),
+             m_configuredSim.environment("VANDREL_SITE_URL") + "/download");
+}
+
+void TestServiceSim::checkAnswers_data()
+{
+    QTest::addColumn<QString>("simulator");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("answer");
+
+    for (int channel = 0; channel < 4; ++channel)
+        QTest::addRow("default channel %d", channel) << "default" << channel << "UP";
+    QTest::newRow("default Vandrel_ps4") << "default" << 4 << "DOWN";
+    QTest::newRow("default Vandrel_ns") << "default" << 5 << "refused";
+    QTest::newRow("silent") << "configured" << 0 << "";
+    QTest::newRow("up by name") << "configured" << 4 << "UP";
+    QTest::newRow("own line") << "configured" << 5 << "MAINTENANCE";
+}
+
+void TestServiceSim::checkAnswers()
+{
+    QFETCH(QString, simulator);
+    QFETCH(int, channel);
+    QFETCH(QString, answer);
+
+    const QJsonObject &configuration =
+        simulator == "default" ? m_configuration : m_configuredConfiguration;
+    // A silent server is given time enough to have answered on a loaded machine.
+    QCOMPARE(firstControlLine(controlPort(configuration, channel), "CHECK\n",
+                              answer.isEmpty() ? 3000 : 30000),
+             answer);
+}
+
+void TestServiceSim::helixRefusesWithoutCredentials_data()
+{
+    QTest::addColumn<bool>("sendClientId");
+    QTest::addColumn<QString>("token");
+
+    const QString token = m_configuration.value("twitch").toObject().value("secretKey").toString();
+    QTest::newRow("no headers") << false << "";
+    QTest::newRow("no client id") << false << token;
+    QTest::newRow("wrong token") << true << "x" + token;
+}
+
+void TestServiceSim::helixRefusesWithoutCredentials()
+{
+    QFETCH(bool, sendClientId);
+    QFETCH(QString, token);
+
+    Headers headers;
+    if (sendClientId)
+        headers.append(
+            {"client-id",
+             m_configuration.value("twitch").toObject().value("clientId").toString().toUtf8()});
+    if (!token.isEmpty())
+        headers.append({"Authorization", "Bearer " + token.toUtf8()});
+    const HttpAnswer answer =
+        get(m_sim.environment("VANDREL_TWITCH_API_URL") + "/helix/search/channels?query=Vandrel_TV",
+            headers);
+    QCOMPARE(answer.status, 401);
+}
+
+void TestServiceSim::helixLeadsToBoxArtOfEachGame()
+{
+    const QJsonObject twitch = m_configuration.value("twitch").toObject();
+    const Headers headers = {
+        {"client-id", twitch.value("clientId").toString().toUtf8()},
+        {"Authorization", "Bearer " + twitch.value("secretKey").toString().toUtf8()}};
+    const QString api = m_sim.environment("VANDREL_TWITCH_API_URL");
+
+    QSet<QRgb> colours;
+    for (const QString &channel : QStringList{"vandrel_tv", "VANDREL_PS4"}) {
+        const HttpAnswer search = get(api + "/helix/search/channels?query=" + channel, headers);
+        QCOMPARE(search.status, 200);
+        const QJsonArray found = QJsonDocument::fromJson(search.body).object()["data"].toArray();
+        QCOMPARE(found.size(), 1);
+        const QJsonObject result = found.at(0).toObject();
+        QCOMPARE(result.value("display_name").toString().toLower(), channel.toLower());
+        QCOMPARE(result.value("is_live").toBool(), true);
+
+        const HttpAnswer games =
+            get(api + "/helix/games?id=" + result.value("game_id").toString(), headers);
+        QCOMPARE(games.status, 200);
+        QString boxArt = QJsonDocument::fromJson(games.body)
+                             .object()["data"]
+                             .toArray()
+                             .at(0)["box_art_url"]
+                             .toString();
+        QVERIFY2(boxArt.endsWith("-{width}x{height}.jpg"), qPrintable(boxArt));
+        boxArt.replace("{width}", "150").replace("{height}", "200");
+
+        const HttpAnswer picture = get(boxArt);
+        QCOMPARE(picture.status, 200);
+        const QImage image = QImage::fromData(picture.body);
+        QCOMPARE(image.size(), QSize(150, 200));
+        colours.insert(image.pixel(2, 100));
+    }
+    QCOMPARE(colours.size(), 2);
+}
+
+void TestServiceSim::sessionEnds_data()
+{
+    QTest::addColumn<QString>("simulator");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<bool>("disconnectLine");
+
+    QTest::newRow("drop on standard input") << "default"
+                                            << "drop Vandrel_live" << true;
+    QTest::newRow("drop all on SIGUSR1") << "default"
+                                         << "SIGUSR1" << true;
+    QTest::newRow("cut on standard input") << "default"
+                                           << "cut" << false;
+    QTest::newRow("dropped after its time") << "configured"
+                                            << "" << true;
+}
+
+void TestServiceSim::sessionEnds()
+{
+    QFETCH(QString, simulator);
+    QFETCH(QString, trigger);
+    QFETCH(bool, disconnectLine);
+
+    const QJsonObject &configuration =
+        simulator == "default" ? m_configuration : m_configuredConfiguration;
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, controlPort(configuration, 1));
+    QVERIFY(socket.waitForConnected(30000));
+    socket.write("CONNECT username=alice channel=Vandrel_live\n");
+    QStringList lines;
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    connect(&socket, &QTcpSocket::readyRead, this, [&] {
+        while (socket.canReadLine())
+            lines << QString::fromUtf8(socket.readLine()).trimmed();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(lines.value(0), QStringLiteral("CONNECTED"), 30000);
+    if (simulator == "default") {
+        QTRY_VERIFY_WITH_TIMEOUT(lines.contains("KEEPALIVE"), 30000);
+        socket.write("KEEPALIVE\n");
+        QVERIFY(closed.isEmpty());
+        if (trigger == "SIGUSR1")
+            ::kill(static_cast<pid_t>(sim(simulator).process().processId()), SIGUSR1);
+        else
+            sim(simulator).process().write(trigger.toUtf8() + '\n');
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 30000);
+    QCOMPARE(lines.last() == "DISCONNECT", disconnectLine);
+}
+
+void TestServiceSim::logsNamesButNoPasswords()
+{
+    const QString log = m_sim.log();
+    QVERIFY2(log.contains("login accepted for \"alice\""), qPrintable(log));
+    QVERIFY(log.contains("login refused for \"carol\""));
+    QVERIFY(log.contains("received \"CONNECT username=alice channel=Vandrel_live\""));
+    for (const QString &secret : QStringList{"se:cret", "hunter2", "secret"})
+        QVERIFY2(!log.contains(secret), qPrintable(secret));
+    QVERIFY(!log.contains(m_configuration.value("twitch").toObject()["secretKey"].toString()));
+}
+
+void TestServiceSim::stopsCleanlyOnSignal_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TestServiceSim::stopsCleanlyOnSignal()
+{
+    QFETCH(int, signalNumber);
+
+    SimProcess sim;
+    QVERIFY(sim.start({}));
+    const QString caFile = sim.environment("VANDREL_CA_CERTIFICATES");
+    QVERIFY(QFile::exists(caFile));
+    ::kill(static_cast<pid_t>(sim.process().processId()), signalNumber);
+    QVERIFY(sim.process().waitForFinished(30000));
+    QCOMPARE(sim.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.process().exitCode(), 0);
+    QVERIFY2(!QFile::exists(caFile), "the temporary state directory is removed");
+}
+
+void TestServiceSim::demoClientNamesChannelAndStopsOnSigterm()
+{
+    QProcess client;
+    client.start(QStringLiteral(DEMO_CLIENT_PATH), {"stream", "127.0.0.1", "Vandrel_chat"});
+    QVERIFY(client.waitForStarted(30000));
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (output += client.readAllStandardOutput()).contains("streaming Vandrel_chat"), 30000);
+    client.terminate();
+    QVERIFY(client.waitForFinished(30000));
+    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client.exitCode(), 0);
+}
+
+HttpAnswer TestServiceSim::get(const QString &url, const Headers &headers)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setSslConfiguration(m_tls);
+    for (const auto &header : headers)
+        request.setRawHeader(header.first, header.second);
+    QNetworkReply *reply = m_network.get(request);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        finished.wait(60000);
+    HttpAnswer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = reply->readAll();
+    if (reply->error() != QNetworkReply::NoError && answer.status == 0)
+        qWarning() << url << reply->errorString();
+    reply->deleteLater();
+    return answer;
+}
+
+quint16 TestServiceSim::controlPort(const QJsonObject &configuration, int channel) const
+{
+    return configuration.value("channels")[channel]
+        .toObject()
+        .value("controlServer")
+        .toString()
+        .section(':', 1)
+        .toUShort();
+}
+
+QTEST_MAIN(TestServiceSim)
+#include "tst_servicesim.moc"
