@@ -354,14 +354,17 @@ void TestServiceSim::stopsCleanlyOnSignal()
     QFETCH(int, signalNumber);
 
     SimProcess sim;
-    QVERIFY(sim.start({}));
+    const QString envFile = m_dir.filePath("stopping.env");
+    QVERIFY(sim.start({"--env-file", envFile}));
     const QString caFile = sim.environment("VANDREL_CA_CERTIFICATES");
     QVERIFY(QFile::exists(caFile));
+    QVERIFY(QFile::exists(envFile));
     ::kill(static_cast<pid_t>(sim.process().processId()), signalNumber);
     QVERIFY(sim.process().waitForFinished(30000));
     QCOMPARE(sim.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.process().exitCode(), 0);
     QVERIFY2(!QFile::exists(caFile), "the temporary state directory is removed");
+    QVERIFY2(!QFile::exists(envFile), "no stale addresses are left for scripts");
 }
 
 void TestServiceSim::demoClientNamesChannelAndStopsOnSigterm()

@@ -41,7 +41,12 @@ ServiceSimulator::ServiceSimulator(SimOptions options, QObject *parent)
 {
 }
 
-ServiceSimulator::~ServiceSimulator() = default;
+ServiceSimulator::~ServiceSimulator()
+{
+    // A script waiting for the file must not find the addresses of a stopped simulator.
+    if (m_environmentFileWritten)
+        QFile::remove(m_options.envFile);
+}
 
 bool ServiceSimulator::start()
 {
@@ -127,7 +132,7 @@ QStringList ServiceSimulator::environmentLines() const
     return lines << readyMarker;
 }
 
-bool ServiceSimulator::writeEnvironmentFile() const
+bool ServiceSimulator::writeEnvironmentFile()
 {
     if (m_options.envFile.isEmpty())
         return true;
@@ -138,7 +143,8 @@ bool ServiceSimulator::writeEnvironmentFile() const
         return false;
     }
     file.write((environmentLines().join('\n') + '\n').toUtf8());
-    return file.commit();
+    m_environmentFileWritten = file.commit();
+    return m_environmentFileWritten;
 }
 
 void ServiceSimulator::runCommand(const QString &command)

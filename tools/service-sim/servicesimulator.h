@@ -26,7 +26,8 @@ public:
     bool start();
     // "export NAME=value" lines for the launcher, ending with the ready marker.
     QStringList environmentLines() const;
-    bool writeEnvironmentFile() const;
+    // Written whole; removed again when the simulator stops.
+    bool writeEnvironmentFile();
 
     // A command from standard input: "drop [CHANNEL]" or "cut [CHANNEL]".
     void runCommand(const QString &command);
@@ -47,4 +48,5 @@ private:
     HttpsServer *m_helixServer = nullptr;
     HttpsServer *m_boxArtServer = nullptr;
     QList<ControlServer *> m_controlServers;
+    bool m_environmentFileWritten = false;
 };
