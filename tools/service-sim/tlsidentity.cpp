@@ -42,12 +42,16 @@ QByteArray readFile(const QString &path)
 bool TlsIdentity::load(const QString &stateDir)
 {
     const QDir dir(stateDir);
-    if (!dir.exists(caFile) || !dir.exists(serverFile) || !dir.exists(serverKeyFile)) {
+    m_certificate = QSslCertificate(readFile(dir.filePath(serverFile)), QSsl::Pem);
+    const bool usable = dir.exists(caFile) && dir.exists(serverKeyFile) &&
+                        !m_certificate.isNull() &&
+                        m_certificate.expiryDate() > QDateTime::currentDateTime().addDays(1);
+    if (!usable) {
         if (!make(stateDir))
             return false;
+        m_certificate = QSslCertificate(readFile(dir.filePath(serverFile)), QSsl::Pem);
     }
     m_caFilePath = dir.absoluteFilePath(caFile);
-    m_certificate = QSslCertificate(readFile(dir.filePath(serverFile)), QSsl::Pem);
     m_privateKey = QSslKey(readFile(dir.filePath(serverKeyFile)), QSsl::Ec, QSsl::Pem);
     if (m_certificate.isNull() || m_privateKey.isNull()) {
         qCritical() << "Cannot read the server certificate in" << stateDir;
