@@ -1,0 +1,330 @@
+#include "singleinstanceguard.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSharedMemory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace
+{
+
+const QString segmentKey = QStringLiteral("shm-vandrel-launcher");
+const QString boxTitle = QStringLiteral("Could not start Vandrel Launcher");
+const QString boxText = QStringLiteral("Only one Vandrel Launcher process may run at same time");
+const QStringList startupLines{QStringLiteral("\"Vandrel launcher v0.7\""),
+                               QStringLiteral("Running with Qt version " QT_VERSION_STR)};
+constexpr int deadlineMs = 30000;
+
+// The running flag as another process sees it; -1 when there is no segment.
+int runningFlag()
+{
+    QSharedMemory memory(segmentKey);
+    if (!memory.attach(QSharedMemory::ReadOnly))
+        return -1;
+    memory.lock();
+    const int flag = *static_cast<const signed char *>(memory.constData());
+    memory.unlock();
+    return flag;
+}
+
+// Removes a segment that an earlier killed launcher left behind: the last process to
+// detach from a segment deletes it.
+void removeLeftoverSegment()
+{
+    QSharedMemory memory(segmentKey);
+    if (memory.attach())
+        memory.detach();
+}
+
+QStringList outputLines(QProcess *process)
+{
+    const QString text = QString::fromLocal8Bit(process->peek(process->bytesAvailable()));
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A private X server for the few checks that need to press a key in a real window.
+class XvfbDisplay
+{
+public:
+    ~XvfbDisplay()
+    {
+        m_server.kill();
+        m_server.waitForFinished(deadlineMs);
+    }
+
+    bool start()
+    {
+        m_server.start(QStringLiteral("Xvfb"),
+                       {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        if (!m_server.waitForStarted(deadlineMs))
+            return false;
+        QDeadlineTimer deadline(deadlineMs);
+        while (!m_server.canReadLine() && !deadline.hasExpired())
+            m_server.waitForReadyRead(100);
+        m_name = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
+        return m_name.size() > 1;
+    }
+
+    QString name() const { return m_name; }
+
+    // Runs xdotool on this display; returns its output, or nothing when it failed.
+    QByteArray xdotool(const QStringList &arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_name);
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(deadlineMs)) {
+            tool.kill();
+            tool.waitForFinished();
+            return {};
+        }
+        return tool.exitCode() == 0 ? tool.readAllStandardOutput().trimmed() : QByteArray();
+    }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStart_data();
+    void firstStart();
+    void secondStartRefused_data();
+    void secondStartRefused();
+    void startAfterKilledInstance();
+    void commandLineError_data();
+    void commandLineError();
+    void refusalMessageTexts();
+
+private:
+    QProcess *startLauncher(const QStringList &arguments,
+                            const QProcessEnvironment &extra = QProcessEnvironment());
+    bool waitForStartupLines(QProcess *launcher);
+    void writeSettings(const QByteArray &json);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QTemporaryDir> m_runtimeDir;
+    QList<QProcess *> m_launchers;
+};
+
+void TestStartup::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    m_runtimeDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid() && m_runtimeDir->isValid());
+    QVERIFY(QFile::setPermissions(m_runtimeDir->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    removeLeftoverSegment();
+}
+
+void TestStartup::cleanup()
+{
+    for (QProcess *launcher : qAsConst(m_launchers)) {
+        launcher->kill();
+        launcher->waitForFinished(deadlineMs);
+        delete launcher;
+    }
+    m_launchers.clear();
+    removeLeftoverSegment();
+}
+
+QProcess *TestStartup::startLauncher(const QStringList &arguments, const QProcessEnvironment &extra)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir->path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    // Nothing may reach the real service.
+    environment.insert(QStringLiteral("VANDREL_SITE_URL"), QStringLiteral("https://127.0.0.1:1"));
+    environment.insert(extra);
+
+    auto *launcher = new QProcess;
+    m_launchers.append(launcher);
+    launcher->setProcessEnvironment(environment);
+    launcher->setProcessChannelMode(QProcess::MergedChannels);
+    launcher->start(QStringLiteral(VANDREL_LAUNCHER_PATH), arguments);
+    launcher->waitForStarted(deadlineMs);
+    return launcher;
+}
+
+bool TestStartup::waitForStartupLines(QProcess *launcher)
+{
+    QDeadlineTimer deadline(deadlineMs);
+    while (outputLines(launcher).size() < startupLines.size() && !deadline.hasExpired() &&
+           launcher->state() != QProcess::NotRunning)
+        launcher->waitForReadyRead(100);
+    return outputLines(launcher).mid(0, startupLines.size()) == startupLines;
+}
+
+void TestStartup::writeSettings(const QByteArray &json)
+{
+    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral(".vandrel")));
+    QFile file(m_home->filePath(QStringLiteral(".vandrel/vandrel-launcher-config.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+}
+
+void TestStartup::firstStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("laterLines");
+
+    QTest::newRow("no arguments") << QStringList() << QStringList{"Trying to login as \"alice\""};
+    QTest::newRow("moonlight client")
+        << QStringList{"--moonlight-client", "/some/path"}
+        << QStringList{"Trying to login as \"alice\"",
+                       "Moonlight client path is set to \"/some/path\""};
+    QTest::newRow("moonlight client path with spaces")
+        << QStringList{"--moonlight-client=/opt/my moonlight/moonlight"}
+        << QStringList{"Trying to login as \"alice\"",
+                       "Moonlight client path is set to \"/opt/my moonlight/moonlight\""};
+}
+
+// A saved login makes the launcher object's constructor log its login attempt, which
+// shows that the client path is set only once the object exists.
+void TestStartup::firstStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, laterLines);
+    QCOMPARE(runningFlag(), -1);
+    writeSettings(R"({"savedUsername": "alice", "savedPassword": "secret"})");
+
+    QProcess *launcher = startLauncher(arguments);
+    QVERIFY2(waitForStartupLines(launcher), qPrintable(outputLines(launcher).join('\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(outputLines(launcher).size() >= 2 + laterLines.size(), deadlineMs);
+
+    const QStringList lines = outputLines(launcher);
+    QCOMPARE(lines.mid(2, laterLines.size()), laterLines);
+    QVERIFY(!lines.join('\n').contains(QLatin1String("secret")));
+    QCOMPARE(runningFlag(), 1);
+    QCOMPARE(launcher->state(), QProcess::Running);
+}
+
+void TestStartup::secondStartRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("no arguments") << QStringList();
+    QTest::newRow("help comes after the guard") << QStringList{"--help"};
+}
+
+void TestStartup::secondStartRefused()
+{
+    QFETCH(QStringList, arguments);
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("Needs Xvfb and xdotool to close the message box");
+    XvfbDisplay display;
+    QVERIFY(display.start());
+
+    QProcess *first = startLauncher({});
+    QVERIFY(waitForStartupLines(first));
+
+    QProcessEnvironment onDisplay;
+    onDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    onDisplay.insert(QStringLiteral("DISPLAY"), display.name());
+    QProcess *second = startLauncher(arguments, onDisplay);
+    const QByteArray box = display.xdotool(
+        {"search", "--sync", "--name", QLatin1Char('^') + boxTitle + QLatin1Char('$')});
+    QVERIFY2(!box.isEmpty(), qPrintable(outputLines(second).join('\n')));
+    QCOMPARE(second->state(), QProcess::Running);
+    QCOMPARE(runningFlag(), 1);
+
+    const QString window = QString::fromLatin1(box.split('\n').first());
+    QDeadlineTimer deadline(deadlineMs);
+    while (second->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        display.xdotool({"windowfocus", "--sync", window, "key", "Return"});
+        second->waitForFinished(2000);
+    }
+
+    QCOMPARE(second->state(), QProcess::NotRunning);
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 1);
+    const QString output = outputLines(second).join('\n');
+    QVERIFY2(!output.contains(QLatin1String("Vandrel launcher")), qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String("moonlight-client")), qPrintable(output));
+
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(runningFlag(), 1);
+}
+
+// A System V segment outlives a killed instance, with its flag still set.
+void TestStartup::startAfterKilledInstance()
+{
+    QProcess *first = startLauncher({});
+    QVERIFY(waitForStartupLines(first));
+    QCOMPARE(runningFlag(), 1);
+    first->kill();
+    QVERIFY(first->waitForFinished(deadlineMs));
+
+    QProcess *next = startLauncher({});
+    QVERIFY2(waitForStartupLines(next), qPrintable(outputLines(next).join('\n')));
+    QCOMPARE(runningFlag(), 1);
+}
+
+void TestStartup::commandLineError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing value") << QStringList{"--moonlight-client"}
+                                   << "vandrel-launcher: Missing value after '--moonlight-client'.";
+    QTest::newRow("unknown option")
+        << QStringList{"--moonlight"} << "vandrel-launcher: Unknown option 'moonlight'.";
+}
+
+// The parser ends the program without clearing the flag; the next start must still work.
+void TestStartup::commandLineError()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QProcess *failed = startLauncher(arguments);
+    QVERIFY(failed->waitForFinished(deadlineMs));
+    QCOMPARE(failed->exitStatus(), QProcess::NormalExit);
+    QVERIFY(failed->exitCode() != 0);
+    QCOMPARE(outputLines(failed), startupLines + QStringList{message});
+
+    QProcess *next = startLauncher({});
+    QVERIFY2(waitForStartupLines(next), qPrintable(outputLines(next).join('\n')));
+}
+
+void TestStartup::refusalMessageTexts()
+{
+    QMessageBox *shown = nullptr;
+    QTimer::singleShot(0, this, [&shown] {
+        shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        QCOMPARE(shown->windowTitle(), boxTitle);
+        QCOMPARE(shown->text(), boxText);
+        QCOMPARE(shown->icon(), QMessageBox::Critical);
+        QCOMPARE(shown->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(shown->parentWidget(), nullptr);
+        shown->button(QMessageBox::Ok)->click();
+    });
+    showAnotherInstanceRunningMessage();
+    QVERIFY(shown);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
