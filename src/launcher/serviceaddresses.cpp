@@ -15,9 +15,8 @@ QString fromEnvironmentOr(const char *variable, const char *fallback)
     return value.isEmpty() ? QString::fromUtf8(fallback) : value;
 }
 
-QList<QSslCertificate> extraCaCertificates()
+QList<QSslCertificate> extraCaCertificates(const QString &path)
 {
-    const QString path = qEnvironmentVariable("VANDREL_CA_CERTIFICATES");
     if (path.isEmpty())
         return {};
     QFile file(path);
@@ -75,13 +74,23 @@ QString youtubePageUrl()
 
 QSslConfiguration tlsConfiguration()
 {
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    const QList<QSslCertificate> extra = extraCaCertificates();
+    // Listing the system's certificates is slow, so it is done once for each CA file.
+    static bool built = false;
+    static QString builtForPath;
+    static QSslConfiguration configuration;
+    const QString path = qEnvironmentVariable("VANDREL_CA_CERTIFICATES");
+    if (built && path == builtForPath)
+        return configuration;
+
+    configuration = QSslConfiguration::defaultConfiguration();
+    const QList<QSslCertificate> extra = extraCaCertificates(path);
     if (!extra.isEmpty())
         // The default configuration loads the system's certificates on demand and lists
         // none; setting a list ends that, so the system's certificates are listed here.
         configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    built = true;
+    builtForPath = path;
     return configuration;
 }
 
