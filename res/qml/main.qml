@@ -144,8 +144,9 @@ Window {
             anchors.centerIn: parent
             modal: true
             padding: 0
-            closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnPressOutsideParent
-                         | Popup.CloseOnReleaseOutside | Popup.CloseOnReleaseOutsideParent
+            // The "outside parent" reasons are left out on purpose: Qt then ignores clicks inside
+            // the parent, which fills the window, so the popup could never be clicked away.
+            closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
             background: Rectangle {
                 color: "#444444"
             }

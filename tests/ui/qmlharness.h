@@ -1,0 +1,45 @@
+#pragma once
+
+#include "logcapture.h"
+
+#include <QPoint>
+#include <QQmlApplicationEngine>
+#include <QStringList>
+
+class QQuickImageProvider;
+class QQuickItem;
+class QQuickWindow;
+
+// Loads the program's main window document the way start-up does, with the given object
+// published as context property and image provider "vandrel", and records the log.
+class QmlHarness
+{
+public:
+    QmlHarness();
+
+    // The engine takes ownership of the launcher through the image provider registration.
+    template <typename Launcher> bool load(Launcher *launcher) { return load(launcher, launcher); }
+
+    QQuickWindow *window() const { return m_window; }
+    QQmlApplicationEngine &engine() { return m_engine; }
+    const LogCapture &log() const { return m_log; }
+
+    // An object by its ids from the main window down, e.g. "loginForm.usernameField".
+    QObject *object(const QString &idPath) const;
+    QQuickItem *item(const QString &idPath) const;
+    QVariant property(const QString &idPath, const char *name) const;
+    // Centre of an item in window coordinates.
+    QPoint centreOf(const QString &idPath) const;
+    void click(const QString &idPath);
+    // The texts of every item shown inside a popup.
+    QStringList popupTexts(const QString &popupId) const;
+    // Warnings and script errors that name one of the documents.
+    QStringList qmlWarnings() const;
+
+private:
+    bool load(QObject *launcher, QQuickImageProvider *provider);
+
+    LogCapture m_log;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+};

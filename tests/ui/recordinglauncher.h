@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QQuickImageProvider>
+#include <QStringList>
+
+// Stands in for the launcher object where a test must see which slots the user interface
+// calls: same signals and slot names, every call recorded as "name(arg, ...)". As image
+// provider it answers each channel with a plain picture and records every requested id.
+class RecordingLauncher : public QObject, public QQuickImageProvider
+{
+    Q_OBJECT
+    Q_PROPERTY(QString versionString READ versionString NOTIFY versionChanged)
+
+public:
+    RecordingLauncher();
+
+    QString versionString() const { return QStringLiteral("0.7"); }
+    QStringList calls() const { return m_calls; }
+    QStringList pixmapRequests() const { return m_pixmapRequests; }
+    void clearCalls() { m_calls.clear(); }
+
+    QPixmap requestPixmap(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+signals:
+    void called(const QString &call);
+
+    void loginSuccessful(QString username, QString password);
+    void loginFailed(QString username, QString password);
+    void channelOnline(int game_no, QString channel);
+    void channelOffline(int game_no, QString channel);
+    void channelImageGot(int game_no, QString channel, QPixmap pixmap);
+    void moonlightClientFailed(QString moonlight_path, QStringList moonlight_args);
+    void versionChanged(QString version);
+    void updateRequired(QString last_version, QString download_url);
+    void controlConnectionFailed();
+    void controlConnectionAvailable(int game_no);
+    void controlConnectionUnavailable(int game_no);
+
+public slots:
+    void tryLogin(QString username, QString password);
+    void trySignup() { record(QStringLiteral("trySignup()")); }
+    void tryDonate() { record(QStringLiteral("tryDonate()")); }
+    void tryTwitch() { record(QStringLiteral("tryTwitch()")); }
+    void tryDiscord() { record(QStringLiteral("tryDiscord()")); }
+    void tryYoutube() { record(QStringLiteral("tryYoutube()")); }
+    void tryOrder() { record(QStringLiteral("tryOrder()")); }
+    void startGame(int game_no);
+    void checkChannelOnline(int game_no);
+    void requestChannelImage(int game_no, int width = 200, int height = 300);
+    void quitUpdate() { record(QStringLiteral("quitUpdate()")); }
+    void toggleChat() { record(QStringLiteral("toggleChat()")); }
+    void runFirewallChecks() { record(QStringLiteral("runFirewallChecks()")); }
+
+private:
+    void record(const QString &call);
+
+    QStringList m_calls;
+    QStringList m_pixmapRequests;
+};
