@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the launcher and starts it.
+# Installs what is missing, builds everything and runs the launcher against a simulated
+# service on this machine (tools/demo/run-demo.sh says how).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$build" -j"$(nproc)"
-exec "$build/src/vandrel-launcher" "$@"
+# The demo gets a home and a keyring of its own; the X server's cookie stays reachable.
+export XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}"
+exec dbus-run-session -- "$root/tools/with-keyring.sh" "$root/tools/demo/run-demo.sh" "$build"

@@ -8,7 +8,7 @@ packages=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtqml qml-module-qtquick-layouts
     qtkeychain-qt5-dev gnome-keyring libsecret-tools dbus dbus-x11
-    xvfb xdotool x11-apps x11-utils imagemagick fonts-dejavu-core
+    libx11-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-dejavu-core
 )
 missing=()
 for package in "${packages[@]}"; do
