@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 QString currentTimeText()
 {

@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
     ControlWidget console;
     console.show();
 
-    qDebug() << QCoreApplication::translate("main", "Vandrel launcher v%1").arg(launcherVersionText());
+    qDebug()
+        << QCoreApplication::translate("main", "Vandrel launcher v%1").arg(launcherVersionText());
     qDebug() << "Running with Qt version" << QT_VERSION_STR;
 
     const QCommandLineOption moonlightOption(
