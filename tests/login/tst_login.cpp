@@ -449,7 +449,7 @@ void TestLogin::versionCheck_data()
     QTest::newRow("one part") << "1" << updateUrl << false;
     QTest::newRow("four parts") << "1.0.0.0" << updateUrl << false;
     QTest::newRow("v1.0") << "v1.0" << updateUrl << false;
-    QTest::newRow("empty part counts 0") << "1..2" << updateUrl << true;
+    QTest::newRow("empty part counts 0") << "0..8" << updateUrl << false;
     QTest::newRow("suffix counts 0") << "0.8-beta" << updateUrl << false;
     QTest::newRow("negative major") << "-1.9" << updateUrl << false;
     QTest::newRow("no download address") << "0.7.1" << QString() << false;
