@@ -3,7 +3,8 @@
 #include <QDebug>
 #include <QJsonArray>
 
-namespace {
+namespace
+{
 
 constexpr int expectedChannelCount = 6;
 
@@ -36,9 +37,12 @@ void ClientConfig::setDefaults()
 {
     m_moonlightPath = QStringLiteral("moonlight");
     m_channels = {
-        ChannelConfig(QStringLiteral("Vandrel_TV")),   ChannelConfig(QStringLiteral("Vandrel_live")),
-        ChannelConfig(QStringLiteral("Vandrel_chat")), ChannelConfig(QStringLiteral("Vandrel_ps3")),
-        ChannelConfig(QStringLiteral("Vandrel_ps4")),  ChannelConfig(QStringLiteral("Vandrel_ns")),
+        ChannelConfig(QStringLiteral("Vandrel_TV")),
+        ChannelConfig(QStringLiteral("Vandrel_live")),
+        ChannelConfig(QStringLiteral("Vandrel_chat")),
+        ChannelConfig(QStringLiteral("Vandrel_ps3")),
+        ChannelConfig(QStringLiteral("Vandrel_ps4")),
+        ChannelConfig(QStringLiteral("Vandrel_ns")),
     };
 }
 

@@ -6,7 +6,8 @@
 // Addresses of the service and of the sites the launcher links to. The build sets the
 // defaults; VANDREL_SITE_URL, VANDREL_TWITCH_API_URL and VANDREL_TWITCH_WEB_URL override
 // them at run time for a staging or simulated service.
-namespace ServiceAddresses {
+namespace ServiceAddresses
+{
 
 QString siteUrl();
 QString twitchApiUrl();

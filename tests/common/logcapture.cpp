@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 QList<LogCapture::Line> capturedLines;
 QtMessageHandler previousHandler = nullptr;

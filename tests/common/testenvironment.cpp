@@ -2,7 +2,8 @@
 
 #include <QDir>
 
-namespace TestEnvironment {
+namespace TestEnvironment
+{
 
 QString certificatesDir()
 {

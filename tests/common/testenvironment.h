@@ -3,7 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace TestEnvironment {
+namespace TestEnvironment
+{
 
 QString certificatesDir();
 // Makes the launcher's TLS connections trust the test CA, as VANDREL_CA_CERTIFICATES does.

@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QSslSocket>
 
-namespace {
+namespace
+{
 
 QByteArray readFile(const QString &path)
 {

@@ -35,6 +35,5 @@ bool TestServiceSite::logIn(Vandrel &vandrel, const QString &username, const QSt
 QByteArray TestServiceSite::envelope(const QJsonObject &configuration)
 {
     return "{\"content\":{\"rendered\":\"<p>Client-config:" +
-           QJsonDocument(configuration).toJson(QJsonDocument::Compact).toBase64() +
-           "<\\/p>\"}}";
+           QJsonDocument(configuration).toJson(QJsonDocument::Compact).toBase64() + "<\\/p>\"}}";
 }
