@@ -14,12 +14,18 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
     case 400:
         return "Bad Request";
     case 401:
         return "Unauthorized";
     case 404:
         return "Not Found";
+    case 500:
+        return "Internal Server Error";
     default:
         return "Status";
     }
@@ -32,6 +38,7 @@ HttpsServer::Request parseRequest(const QByteArray &head)
     const QUrl target(QString::fromUtf8(requestLine.value(1)));
     HttpsServer::Request request;
     request.method = requestLine.value(0);
+    request.target = requestLine.value(1);
     request.path = target.path();
     request.query = QUrlQuery(target);
     for (int i = 1; i < lines.size(); ++i) {
@@ -114,8 +121,9 @@ void HttpsServer::readRequest(QSslSocket *socket)
     disconnect(socket, &QSslSocket::readyRead, this, nullptr);
 
     const Response response = m_handler(request);
-    qDebug() << m_name.constData() << request.method.constData() << request.path
-             << request.query.toString(QUrl::FullyDecoded) << "answered" << response.status;
+    if (!m_name.isEmpty())
+        qDebug() << m_name.constData() << request.method.constData() << request.path
+                 << request.query.toString(QUrl::FullyDecoded) << "answered" << response.status;
     socket->write(serialise(response));
     socket->disconnectFromHost();
 }

@@ -20,6 +20,7 @@ class HttpsServer : public QTcpServer
 public:
     struct Request {
         QByteArray method;
+        QByteArray target; // path and query, as sent
         QString path;
         QUrlQuery query;
         QMap<QByteArray, QByteArray> headers; // names in lower case
@@ -36,6 +37,7 @@ public:
                 Handler handler, QObject *parent = nullptr);
 
     bool start(quint16 port);
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
     QString baseUrl() const; // "https://127.0.0.1:<port>"
 
 protected:
@@ -44,7 +46,7 @@ protected:
 private:
     void readRequest(QSslSocket *socket);
 
-    QByteArray m_name; // a fixed word in the log lines
+    QByteArray m_name; // a fixed word in the log lines; without one, requests are not logged
     QSslCertificate m_certificate;
     QSslKey m_key;
     Handler m_handler;
