@@ -3,10 +3,7 @@
 # service on this machine (tools/demo/run-demo.sh says how).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
-"$root/tools/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug
-cmake --build "$build" -j"$(nproc)"
+"$root/tools/build.sh"
 # The demo gets a home and a keyring of its own; the X server's cookie stays reachable.
 export XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}"
-exec dbus-run-session -- "$root/tools/with-keyring.sh" "$root/tools/demo/run-demo.sh" "$build"
+exec dbus-run-session -- "$root/tools/with-keyring.sh" "$root/tools/demo/run-demo.sh" "$root/build"

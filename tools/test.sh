@@ -3,9 +3,6 @@
 # credential store (gnome-keyring on a private session bus).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
-"$root/tools/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug
-cmake --build "$build" -j"$(nproc)"
+"$root/tools/build.sh"
 dbus-run-session -- "$root/tools/with-keyring.sh" \
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
