@@ -70,9 +70,7 @@ void ClientConfig::applyJson(const QJsonObject &object)
 
 const ChannelConfig *ClientConfig::channelAt(int gameNo) const
 {
-    if (gameNo < 0 || gameNo >= m_channels.size())
-        return nullptr;
-    return &m_channels.at(gameNo);
+    return hasChannel(gameNo) ? &m_channels.at(gameNo) : nullptr;
 }
 
 QString ClientConfig::channelName(int gameNo) const

@@ -39,6 +39,7 @@ public:
     QStringList channelArguments(int gameNo) const;
     int channelIndex(const QString &twitchName) const;
     int channelCount() const { return m_channels.size(); }
+    bool hasChannel(int gameNo) const { return gameNo >= 0 && gameNo < m_channels.size(); }
 
 private:
     const ChannelConfig *channelAt(int gameNo) const;

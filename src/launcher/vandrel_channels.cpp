@@ -13,7 +13,7 @@ const QSize placeholderSize(150, 200);
 
 void Vandrel::checkChannelOnline(int game_no)
 {
-    if (game_no < 0 || game_no >= clientConfig.channelCount()) {
+    if (!clientConfig.hasChannel(game_no)) {
         qDebug() << "No channel" << game_no << "to check for a live stream";
         return;
     }
@@ -22,7 +22,7 @@ void Vandrel::checkChannelOnline(int game_no)
 
 void Vandrel::requestChannelImage(int game_no, int width, int height)
 {
-    if (game_no < 0 || game_no >= clientConfig.channelCount()) {
+    if (!clientConfig.hasChannel(game_no)) {
         qDebug() << "No channel" << game_no << "to request an image for";
         return;
     }

@@ -61,7 +61,7 @@ void Vandrel::tryOrder()
 
 void Vandrel::browseGameChannel(int game_no)
 {
-    if (game_no < 0 || game_no >= clientConfig.channelCount()) {
+    if (!clientConfig.hasChannel(game_no)) {
         qDebug() << "No channel" << game_no << "to browse";
         return;
     }
