@@ -1,4 +1,4 @@
-#include "controlwidget.h"
+#include "app/controlwidget.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,18 +22,18 @@ ControlWidget::ControlWidget(QWidget *parent) : QWidget(parent)
     setMinimumHeight(480);
     setMinimumWidth(640);
 
-    eventTable = new QTreeWidget(this);
-    quitButton = new QPushButton(tr("Quit"), this);
-    connect(quitButton, &QPushButton::clicked, QCoreApplication::instance(),
+    m_eventTable = new QTreeWidget(this);
+    m_quitButton = new QPushButton(tr("Quit"), this);
+    connect(m_quitButton, &QPushButton::clicked, QCoreApplication::instance(),
             &QCoreApplication::quit);
 
-    eventTable->setColumnCount(3);
-    eventTable->setHeaderItem(new QTreeWidgetItem(
+    m_eventTable->setColumnCount(3);
+    m_eventTable->setHeaderItem(new QTreeWidgetItem(
         {QStringLiteral("Category"), QStringLiteral("Time"), QStringLiteral("Message")}));
 
     auto *layout = new QGridLayout;
-    layout->addWidget(eventTable, 0, 0);
-    layout->addWidget(quitButton, 1, 0);
+    layout->addWidget(m_eventTable, 0, 0);
+    layout->addWidget(m_quitButton, 1, 0);
     setLayout(layout);
 }
 
@@ -62,5 +62,5 @@ void ControlWidget::reportErrors(QList<QQmlError> errors)
 
 void ControlWidget::appendRow(const QString &category, const QString &time, const QString &message)
 {
-    eventTable->addTopLevelItem(new QTreeWidgetItem({category, time, message}));
+    m_eventTable->addTopLevelItem(new QTreeWidgetItem({category, time, message}));
 }

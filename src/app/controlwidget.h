@@ -25,6 +25,6 @@ public slots:
 private:
     void appendRow(const QString &category, const QString &time, const QString &message);
 
-    QTreeWidget *eventTable;
-    QPushButton *quitButton;
+    QTreeWidget *m_eventTable;
+    QPushButton *m_quitButton;
 };

@@ -1,7 +1,7 @@
-#include "controlwidget.h"
-#include "singleinstanceguard.h"
-#include "vandrel.h"
-#include "version.h"
+#include "app/controlwidget.h"
+#include "app/singleinstanceguard.h"
+#include "launcher/vandrel.h"
+#include "launcher/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

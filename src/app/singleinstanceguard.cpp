@@ -1,4 +1,4 @@
-#include "singleinstanceguard.h"
+#include "app/singleinstanceguard.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -19,39 +19,39 @@ constexpr int segmentSize = 256;
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
-    : memory(new QSharedMemory(key, parent))
+    : m_memory(new QSharedMemory(key, parent))
 {
     // The second attach covers an instance that created the segment between our two calls.
-    available = memory->attach(QSharedMemory::ReadWrite) ||
-                memory->create(segmentSize, QSharedMemory::ReadWrite) ||
-                memory->attach(QSharedMemory::ReadWrite);
-    if (!available)
-        qWarning() << "Could not open the single-instance segment:" << memory->errorString();
+    m_available = m_memory->attach(QSharedMemory::ReadWrite) ||
+                  m_memory->create(segmentSize, QSharedMemory::ReadWrite) ||
+                  m_memory->attach(QSharedMemory::ReadWrite);
+    if (!m_available)
+        qWarning() << "Could not open the single-instance segment:" << m_memory->errorString();
 }
 
 bool SingleInstanceGuard::claim()
 {
-    if (!available)
+    if (!m_available)
         return true;
-    memory->lock();
-    auto *flag = static_cast<signed char *>(memory->data());
+    m_memory->lock();
+    auto *flag = static_cast<signed char *>(m_memory->data());
     if (isHeldByLiveInstance(*flag)) {
-        memory->unlock();
+        m_memory->unlock();
         return false;
     }
     *flag = 1;
-    memory->unlock();
+    m_memory->unlock();
     return true;
 }
 
 void SingleInstanceGuard::release()
 {
-    if (!available)
+    if (!m_available)
         return;
-    memory->lock();
-    *static_cast<signed char *>(memory->data()) = 0;
-    memory->unlock();
-    memory->detach();
+    m_memory->lock();
+    *static_cast<signed char *>(m_memory->data()) = 0;
+    m_memory->unlock();
+    m_memory->detach();
 }
 
 bool SingleInstanceGuard::isHeldByLiveInstance(signed char flag) const
@@ -61,7 +61,7 @@ bool SingleInstanceGuard::isHeldByLiveInstance(signed char flag) const
 #ifdef Q_OS_UNIX
     // Unlike on Windows, a System V segment outlives a crashed instance together with
     // its flag. When this process is the only one attached, nobody else runs.
-    const key_t key = ftok(QFile::encodeName(memory->nativeKey()).constData(), 'Q');
+    const key_t key = ftok(QFile::encodeName(m_memory->nativeKey()).constData(), 'Q');
     const int id = shmget(key, 0, 0);
     shmid_ds status{};
     if (id != -1 && shmctl(id, IPC_STAT, &status) == 0)

@@ -5,7 +5,7 @@
 class QObject;
 class QSharedMemory;
 
-// Lets only one launcher run on the machine: byte 0 of a small shared-memory segment is
+// Lets only one launcher run on the machine: byte 0 of a small shared-m_memory segment is
 // the running flag.
 class SingleInstanceGuard
 {
@@ -19,8 +19,8 @@ public:
 private:
     bool isHeldByLiveInstance(signed char flag) const;
 
-    QSharedMemory *memory;
-    bool available = false;
+    QSharedMemory *m_memory;
+    bool m_available = false;
 };
 
 // Tells the user that another launcher runs; returns when the box is closed.

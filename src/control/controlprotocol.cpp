@@ -1,4 +1,4 @@
-#include "controlprotocol.h"
+#include "control/controlprotocol.h"
 
 #include <QIODevice>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "firewallchecker.h"
+#include "control/firewallchecker.h"
 
-#include "controlprotocol.h"
+#include "control/controlprotocol.h"
 
 #include <QDebug>
 #include <QTcpSocket>
@@ -9,7 +9,6 @@
 namespace
 {
 
-const int writeWaitMs = 30000;
 const char targetProperty[] = "target";
 
 QString targetOf(const QObject *probe)
@@ -26,8 +25,8 @@ FirewallChecker::FirewallChecker(QObject *parent) : QObject(parent)
 
 void FirewallChecker::checkTargets(QStringList targets)
 {
-    pendingTargets = targets;
-    // Runs over the given list: a probe that fails at once changes only pendingTargets.
+    m_pendingTargets = targets;
+    // Runs over the given list: a probe that fails at once changes only m_pendingTargets.
     for (const QString &target : qAsConst(targets)) {
         auto *probe = new QTcpSocket(this);
         probe->setProperty(targetProperty, target);
@@ -51,7 +50,7 @@ void FirewallChecker::checkConnection()
     qDebug() << "FirewallChecker: Connection to" << targetOf(probe)
              << "eastablished, waiting for status";
     probe->write(ControlProtocol::checkLine);
-    probe->waitForBytesWritten(writeWaitMs);
+    probe->waitForBytesWritten(m_writeWaitMs);
 }
 
 void FirewallChecker::checkAnswer()
@@ -107,7 +106,7 @@ void FirewallChecker::releaseProbe(QTcpSocket *probe)
 
 void FirewallChecker::settleTarget(const QString &target)
 {
-    pendingTargets.removeAll(target);
-    if (pendingTargets.isEmpty())
+    m_pendingTargets.removeAll(target);
+    if (m_pendingTargets.isEmpty())
         emit allTargetsChecked();
 }

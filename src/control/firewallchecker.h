@@ -11,6 +11,7 @@ class FirewallChecker : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int probeDeadlineMs READ probeDeadlineMs WRITE setProbeDeadlineMs)
+    Q_PROPERTY(int writeWaitMs READ writeWaitMs WRITE setWriteWaitMs)
 
 public:
     explicit FirewallChecker(QObject *parent = nullptr);
@@ -18,6 +19,9 @@ public:
     // A probe without a complete answer line by then counts as not available.
     int probeDeadlineMs() const { return m_probeDeadlineMs; }
     void setProbeDeadlineMs(int milliseconds) { m_probeDeadlineMs = milliseconds; }
+    // How long a probe waits for "CHECK" to be written.
+    int writeWaitMs() const { return m_writeWaitMs; }
+    void setWriteWaitMs(int milliseconds) { m_writeWaitMs = milliseconds; }
 
 signals:
     void targetAvailable(QString target);
@@ -37,6 +41,7 @@ private:
     void releaseProbe(QTcpSocket *probe);
     void settleTarget(const QString &target);
 
-    QStringList pendingTargets;
+    QStringList m_pendingTargets;
     int m_probeDeadlineMs = 30000;
+    int m_writeWaitMs = 30000;
 };

@@ -1,17 +1,10 @@
-#include "firewallconnection.h"
+#include "control/firewallconnection.h"
 
-#include "controlprotocol.h"
+#include "control/controlprotocol.h"
 
 #include <QDebug>
 #include <QTcpSocket>
 #include <QTimer>
-
-namespace
-{
-
-const int writeWaitMs = 30000;
-
-} // namespace
 
 FirewallConnection::FirewallConnection(QObject *parent) : QObject(parent)
 {
@@ -23,7 +16,7 @@ void FirewallConnection::startConnection(QString peer, QString username, QString
 {
     // The control server never needs the password.
     Q_UNUSED(password)
-    if (socket) {
+    if (m_socket) {
         qWarning() << "Could not connect to Vandrel Firewall at" << peer << ": already connected";
         return;
     }
@@ -35,18 +28,18 @@ void FirewallConnection::startConnection(QString peer, QString username, QString
         QTimer::singleShot(0, this, [this, peer] { emit connectionRefused(peer); });
         return;
     }
-    socket = new QTcpSocket(this);
+    m_socket = new QTcpSocket(this);
     qDebug() << "Connecting to Vandrel firewall at" << peer << "with username" << username;
-    this->peer = peer;
-    this->username = username;
-    this->channel = channel;
-    connect(socket, SIGNAL(errorOccurred(QAbstractSocket::SocketError)), this,
+    m_peer = peer;
+    m_username = username;
+    m_channel = channel;
+    connect(m_socket, SIGNAL(errorOccurred(QAbstractSocket::SocketError)), this,
             SLOT(reportConnectionError(QAbstractSocket::SocketError)));
-    connect(socket, SIGNAL(connected()), this, SLOT(tryAuthenticate()));
-    connect(socket, SIGNAL(readyRead()), this, SLOT(getAnswer()));
+    connect(m_socket, SIGNAL(connected()), this, SLOT(tryAuthenticate()));
+    connect(m_socket, SIGNAL(readyRead()), this, SLOT(getAnswer()));
     // A text without a numeric address still fails asynchronously through errorOccurred.
     const ControlProtocol::ServerAddress address = ControlProtocol::parseServerAddress(peer);
-    socket->connectToHost(address.host, address.port, QIODevice::ReadWrite);
+    m_socket->connectToHost(address.host, address.port, QIODevice::ReadWrite);
 }
 
 void FirewallConnection::breakConnection()
@@ -55,7 +48,7 @@ void FirewallConnection::breakConnection()
     if (QTcpSocket *released = releaseSocket()) {
         if (released->state() == QAbstractSocket::ConnectedState) {
             released->write(ControlProtocol::disconnectLine);
-            released->waitForBytesWritten(writeWaitMs);
+            released->waitForBytesWritten(m_writeWaitMs);
         }
         released->close();
     }
@@ -65,17 +58,17 @@ void FirewallConnection::breakConnection()
 
 void FirewallConnection::tryAuthenticate()
 {
-    qDebug() << "Authenticating at Vandrel Firewall at" << socket->peerName();
-    socket->write(ControlProtocol::connectLine(username, channel));
+    qDebug() << "Authenticating at Vandrel Firewall at" << m_socket->peerName();
+    m_socket->write(ControlProtocol::connectLine(m_username, m_channel));
 }
 
 void FirewallConnection::reportConnectionError(QAbstractSocket::SocketError error)
 {
     Q_UNUSED(error)
-    qWarning() << "An error occured on connection to Firewall at" << peer;
+    qWarning() << "An error occured on connection to Firewall at" << m_peer;
     if (QTcpSocket *released = releaseSocket()) {
         released->close();
-        emit connectionTerminated(peer);
+        emit connectionTerminated(m_peer);
     }
     clearTexts();
 }
@@ -83,21 +76,21 @@ void FirewallConnection::reportConnectionError(QAbstractSocket::SocketError erro
 void FirewallConnection::getAnswer()
 {
     QString line;
-    while (socket && ControlProtocol::readLine(*socket, &line)) {
+    while (m_socket && ControlProtocol::readLine(*m_socket, &line)) {
         qDebug() << "Got string" << line << "from Vandrel firewall";
         if (line == QLatin1String("CONNECTED"))
-            emit connectionEastablished(peer);
+            emit connectionEastablished(m_peer);
         else if (line == QLatin1String("DISCONNECT") || line == QLatin1String("DISCONNECTED"))
             breakConnection();
         else if (line == QLatin1String("KEEPALIVE"))
-            socket->write(ControlProtocol::keepAliveLine);
+            m_socket->write(ControlProtocol::keepAliveLine);
     }
 }
 
 QTcpSocket *FirewallConnection::releaseSocket()
 {
-    QTcpSocket *released = socket;
-    socket = nullptr;
+    QTcpSocket *released = m_socket;
+    m_socket = nullptr;
     if (released) {
         // Until its deferred delete the old socket may still signal; none of that may
         // touch the next connection.
@@ -109,7 +102,7 @@ QTcpSocket *FirewallConnection::releaseSocket()
 
 void FirewallConnection::clearTexts()
 {
-    peer.clear();
-    username.clear();
-    channel.clear();
+    m_peer.clear();
+    m_username.clear();
+    m_channel.clear();
 }

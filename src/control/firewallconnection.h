@@ -10,9 +10,14 @@ class QTcpSocket;
 class FirewallConnection : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int writeWaitMs READ writeWaitMs WRITE setWriteWaitMs)
 
 public:
     explicit FirewallConnection(QObject *parent = nullptr);
+
+    // How long breaking the connection waits for "DISCONNECT" to be written.
+    int writeWaitMs() const { return m_writeWaitMs; }
+    void setWriteWaitMs(int milliseconds) { m_writeWaitMs = milliseconds; }
 
 signals:
     void connectionEastablished(QString peer);
@@ -33,8 +38,9 @@ private:
     QTcpSocket *releaseSocket();
     void clearTexts();
 
-    QTcpSocket *socket = nullptr;
-    QString peer;
-    QString username;
-    QString channel;
+    QTcpSocket *m_socket = nullptr;
+    QString m_peer;
+    QString m_username;
+    QString m_channel;
+    int m_writeWaitMs = 30000;
 };

@@ -1,4 +1,4 @@
-#include "credentialstore.h"
+#include "launcher/credentialstore.h"
 
 CredentialStore::~CredentialStore() = default;
 

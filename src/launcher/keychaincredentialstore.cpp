@@ -1,4 +1,4 @@
-#include "keychaincredentialstore.h"
+#include "launcher/keychaincredentialstore.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -8,9 +8,6 @@
 namespace
 {
 
-// A store that hangs must not freeze the launcher for long.
-constexpr int storeTimeoutMs = 10000;
-
 struct JobResult {
     bool finished = false;
     bool succeeded = false;
@@ -19,7 +16,7 @@ struct JobResult {
 
 // Runs the job and waits for its answer. The job deletes itself when it finishes, so a
 // job that outlives the timeout never calls back into freed memory.
-JobResult runJob(QKeychain::Job *job)
+JobResult runJob(QKeychain::Job *job, int timeoutMs)
 {
     auto result = std::make_shared<JobResult>();
     job->setInsecureFallback(false);
@@ -32,7 +29,7 @@ JobResult runJob(QKeychain::Job *job)
             result->text = read->textData();
         loop.quit();
     });
-    QTimer::singleShot(storeTimeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     job->start();
     if (!result->finished)
         loop.exec();
@@ -41,13 +38,16 @@ JobResult runJob(QKeychain::Job *job)
 
 } // namespace
 
-KeychainCredentialStore::KeychainCredentialStore(const QString &service) : m_service(service) {}
+KeychainCredentialStore::KeychainCredentialStore(const QString &service, int timeoutMs)
+    : m_service(service), m_timeoutMs(timeoutMs)
+{
+}
 
 QString KeychainCredentialStore::readPassword(const QString &account)
 {
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(account);
-    const JobResult result = runJob(job);
+    const JobResult result = runJob(job, m_timeoutMs);
     return result.succeeded ? result.text : QString();
 }
 
@@ -56,12 +56,12 @@ void KeychainCredentialStore::writePassword(const QString &account, const QStrin
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(account);
     job->setTextData(password);
-    runJob(job);
+    runJob(job, m_timeoutMs);
 }
 
 void KeychainCredentialStore::removePassword(const QString &account)
 {
     auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(account);
-    runJob(job);
+    runJob(job, m_timeoutMs);
 }

@@ -1,7 +1,8 @@
-#include "launchersettings.h"
+#include "launcher/launchersettings.h"
 
-#include "version.h"
+#include "launcher/version.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,12 @@
 LauncherSettings::LauncherSettings(std::shared_ptr<CredentialStore> store)
     : m_store(std::move(store))
 {
+}
+
+QString LauncherSettings::defaultFilePath()
+{
+    return QDir::homePath() + QDir::separator() + QStringLiteral(".vandrel") + QDir::separator() +
+           QStringLiteral("vandrel-launcher-config.json");
 }
 
 bool LauncherSettings::load(const QString &path)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "credentialstore.h"
+#include "launcher/credentialstore.h"
 
 #include <QString>
 #include <memory>
@@ -11,6 +11,9 @@ class LauncherSettings
 {
 public:
     explicit LauncherSettings(std::shared_ptr<CredentialStore> store);
+
+    // "~/.vandrel/vandrel-launcher-config.json", with the platform's separators.
+    static QString defaultFilePath();
 
     bool load(const QString &path);
     bool save(const QString &path);

@@ -1,48 +1,46 @@
-#include "vandrel.h"
+#include "launcher/vandrel.h"
 
-#include "firewallconnection.h"
-#include "keychaincredentialstore.h"
-#include "twitchclient.h"
-#include "version.h"
+#include "launcher/channelboard.h"
+#include "launcher/gamesession.h"
+#include "launcher/keychaincredentialstore.h"
+#include "launcher/sitelogin.h"
+#include "launcher/version.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrl>
 
 Vandrel::Vandrel(QObject *parent) : Vandrel(std::make_shared<KeychainCredentialStore>(), parent) {}
 
 Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *parent)
     : QObject(parent), QQuickImageProvider(QQmlImageProviderBase::Pixmap),
-      launcherSettings(std::move(credentialStore))
+      m_settings(std::move(credentialStore))
 {
     QDir::home().mkpath(QStringLiteral(".vandrel"));
 
-    loginNetworkManager = new QNetworkAccessManager(this);
-    twitchClient = new TwitchClient(clientConfig.clientId(), clientConfig.secretKey(), this);
+    m_login = new SiteLogin(m_config, m_settings, LauncherSettings::defaultFilePath(), this);
+    m_board = new ChannelBoard(m_config, this);
+    m_session = new GameSession(m_config, this);
 
-    connect(loginNetworkManager, &QNetworkAccessManager::finished, this, &Vandrel::handleWPReply);
-    connect(twitchClient, &TwitchClient::channelOnline, this, &Vandrel::reportChannelOnline);
-    connect(twitchClient, &TwitchClient::channelOffline, this, &Vandrel::reportChannelOffline);
-    connect(twitchClient, &TwitchClient::channelImageGot, this, &Vandrel::reportImage);
+    connect(m_login, &SiteLogin::loggedIn, this, &Vandrel::reportLogin);
+    connect(m_login, &SiteLogin::loginFailed, this, &Vandrel::loginFailed);
+    connect(m_login, &SiteLogin::updateRequired, this, &Vandrel::updateRequired);
+    connect(m_board, &ChannelBoard::channelAvailable, this, &Vandrel::controlConnectionAvailable);
+    connect(m_board, &ChannelBoard::channelUnavailable, this,
+            &Vandrel::controlConnectionUnavailable);
+    connect(m_board, &ChannelBoard::channelOnline, this, &Vandrel::channelOnline);
+    connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelOffline);
+    connect(m_board, &ChannelBoard::pictureReceived, this, &Vandrel::channelImageGot);
+    connect(m_session, &GameSession::clientStarted, this, &Vandrel::reportClientStarted);
+    connect(m_session, &GameSession::clientFailed, this, &Vandrel::moonlightClientFailed);
+    connect(m_session, &GameSession::controlConnectionFailed, this,
+            &Vandrel::controlConnectionFailed);
 
-    launcherSettings.load(settingsFilePath());
-    const QString username = launcherSettings.savedUsername();
-    const QString password = launcherSettings.savedPassword();
+    m_settings.load(LauncherSettings::defaultFilePath());
+    const QString username = m_settings.savedUsername();
+    const QString password = m_settings.savedPassword();
     if (!username.isEmpty() && !password.isEmpty())
         tryLogin(username, password);
-
-    gameProcess = nullptr;
-    currentGameNo = -1;
-
-    firewallConnection = new FirewallConnection(this);
-    connect(firewallConnection, &FirewallConnection::connectionRefused, this,
-            &Vandrel::terminateGameProcess);
-    connect(firewallConnection, &FirewallConnection::connectionTerminated, this,
-            &Vandrel::terminateGameProcess);
 }
 
 Vandrel::~Vandrel() = default;
@@ -52,27 +50,118 @@ QString Vandrel::versionString() const
     return launcherVersionText();
 }
 
-QString Vandrel::settingsFilePath()
+void Vandrel::tryLogin(QString username, QString password)
 {
-    return QDir::homePath() + QDir::separator() + QStringLiteral(".vandrel") + QDir::separator() +
-           QStringLiteral("vandrel-launcher-config.json");
+    m_login->logIn(username, password);
+}
+
+void Vandrel::reportLogin(const QString &username, const QString &password)
+{
+    m_board->setTwitchCredentials(m_config.clientId(), m_config.secretKey());
+    emit loginSuccessful(username, password);
+}
+
+void Vandrel::trySignup()
+{
+    m_links.openSignup();
+}
+
+void Vandrel::tryDonate()
+{
+    m_links.openDonation();
+}
+
+void Vandrel::tryTwitch()
+{
+    m_links.openTwitch();
+}
+
+void Vandrel::tryDiscord()
+{
+    m_links.openDiscord();
+}
+
+void Vandrel::tryYoutube()
+{
+    m_links.openYoutube();
+}
+
+void Vandrel::tryOrder()
+{
+    qDebug() << "Order game button pressed";
+}
+
+void Vandrel::startGame(int game_no)
+{
+    m_session->start(game_no, m_board->isAvailable(game_no), m_login->member());
+}
+
+void Vandrel::reportClientStarted(int gameNo, const QString &program, const QStringList &arguments)
+{
+    emit moonlightClientStarted(program, arguments);
+    m_links.openChat(m_config.channelName(gameNo));
+}
+
+void Vandrel::stopGame(int game_no)
+{
+    m_session->stop(game_no);
+}
+
+void Vandrel::browseGameChannel(int game_no)
+{
+    if (!m_config.hasChannel(game_no)) {
+        qDebug() << "No channel" << game_no << "to browse";
+        return;
+    }
+    m_links.openChat(m_config.channelName(game_no));
+}
+
+void Vandrel::checkChannelOnline(int game_no)
+{
+    m_board->checkLiveState(game_no);
+}
+
+void Vandrel::requestChannelImage(int game_no, int width, int height)
+{
+    m_board->requestPicture(game_no, width, height);
+}
+
+QPixmap Vandrel::requestPixmap(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    Q_UNUSED(requestedSize)
+    return m_board->picture(id, size);
+}
+
+void Vandrel::setMoonligthClient(QString path)
+{
+    m_config.setMoonlightPath(path);
+    qDebug() << "Moonlight client path is set to" << path;
 }
 
 void Vandrel::quit()
 {
-    launcherSettings.save(settingsFilePath());
+    m_settings.save(LauncherSettings::defaultFilePath());
     QCoreApplication::quit();
 }
 
 void Vandrel::quitUpdate()
 {
-    const QString downloadUrl = clientConfig.downloadUrl();
-    const QUrl url(downloadUrl, QUrl::TolerantMode);
-    // The address comes from the service; only web pages go to the browser, never local
-    // files or other programs' schemes.
-    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-        QDesktopServices::openUrl(url);
-    else if (!downloadUrl.isEmpty())
-        qWarning() << "Not opening the download address, it is not a web address:" << downloadUrl;
+    m_links.openDownloadPage(m_config.downloadUrl());
     quit();
+}
+
+void Vandrel::showChat() {}
+
+void Vandrel::hideChat() {}
+
+void Vandrel::toggleChat()
+{
+    if (m_session->currentGameNo() < 0)
+        return;
+    m_links.reopenChat(m_config.channelName(m_session->currentGameNo()));
+}
+
+void Vandrel::runFirewallChecks()
+{
+    m_board->runAvailabilityChecks();
 }

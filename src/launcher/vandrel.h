@@ -1,23 +1,22 @@
 #pragma once
 
-#include "clientconfig.h"
-#include "launchersettings.h"
+#include "launcher/clientconfig.h"
+#include "launcher/launchersettings.h"
+#include "launcher/servicelinks.h"
 
-#include <QMap>
 #include <QObject>
 #include <QPixmap>
-#include <QProcess>
 #include <QQuickImageProvider>
 #include <QStringList>
 #include <memory>
 
-class FirewallConnection;
-class QNetworkAccessManager;
-class QNetworkReply;
-class TwitchClient;
+class ChannelBoard;
+class GameSession;
+class SiteLogin;
 
-// The launcher's central object: QML calls its slots, listens to its signals and loads
-// the channel pictures from it as the image provider "vandrel".
+// What QML sees of the launcher: the slots it calls, the signals it listens to and the
+// image provider "vandrel" for the channel pictures. Each call goes to the part that does
+// the work; this class only wires them.
 class Vandrel : public QObject, public QQuickImageProvider
 {
     Q_OBJECT
@@ -29,10 +28,6 @@ public:
     ~Vandrel() override;
 
     QString versionString() const;
-    static QString settingsFilePath();
-
-    bool updateNeeded() const;
-    static bool isNewerVersion(const QString &version);
 
 signals:
     void loginSuccessful(QString username, QString password);
@@ -71,31 +66,16 @@ public slots:
     void runFirewallChecks();
 
 private slots:
-    void reportChannelOnline(QString channel);
-    void reportChannelOffline(QString channel);
-    void reportImage(QString channel, QPixmap pixmap);
-    void handleWPReply(QNetworkReply *reply);
     QPixmap requestPixmap(const QString &id, QSize *size, const QSize &requestedSize) override;
-    void tryLoginViaWordpress(QString username, QString password);
-    void clearGameProcess(int code, QProcess::ExitStatus status);
-    void terminateGameProcess();
-    void reportFirewallAvailable(QString target);
-    void reportFirewallUnavailable(QString target);
 
 private:
-    void applyEncodedConfig(const QString &payload);
-    void openUrl(const QString &url);
-    QString popoutChatUrl(const QString &channel) const;
-    void openPopoutChat(int game_no);
+    void reportLogin(const QString &username, const QString &password);
+    void reportClientStarted(int gameNo, const QString &program, const QStringList &arguments);
 
-    QNetworkAccessManager *loginNetworkManager;
-    ClientConfig clientConfig;
-    TwitchClient *twitchClient;
-    QMap<int, QPixmap> channelImages;
-    QMap<int, bool> firewallAvailability;
-    LauncherSettings launcherSettings;
-    QProcess *gameProcess;
-    int currentGameNo;
-    FirewallConnection *firewallConnection;
-    QString currentUsername;
+    ClientConfig m_config;
+    LauncherSettings m_settings;
+    ServiceLinks m_links;
+    SiteLogin *m_login;
+    ChannelBoard *m_board;
+    GameSession *m_session;
 };

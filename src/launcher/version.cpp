@@ -1,4 +1,4 @@
-#include "version.h"
+#include "launcher/version.h"
 
 #include "buildsettings.h"
 

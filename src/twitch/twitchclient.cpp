@@ -1,6 +1,6 @@
-#include "twitchclient.h"
+#include "twitch/twitchclient.h"
 
-#include "serviceaddresses.h"
+#include "network/serviceaddresses.h"
 
 #include <QImageReader>
 #include <QJsonDocument>
@@ -15,9 +15,7 @@ namespace
 const QString searchPath = QStringLiteral("/helix/search/channels?query=");
 const QString gamesPath = QStringLiteral("/helix/games?id=");
 
-// The API base as QUrl writes it back, so that request URLs built from it and the URLs
-// of their replies compare equal as text.
-QString normalizedApiBase()
+QString apiBaseWithoutTrailingSlash()
 {
     QString base = QUrl(ServiceAddresses::twitchApiUrl(), QUrl::TolerantMode).toString();
     while (base.endsWith(QLatin1Char('/')))
@@ -34,42 +32,37 @@ int defaultPort(const QString &scheme)
     return -1;
 }
 
-QString lastPartAfter(const QString &text, const QString &separator)
-{
-    return text.split(separator, Qt::KeepEmptyParts).constLast();
-}
-
 } // namespace
 
 TwitchClient::TwitchClient(const QString &clientId, const QString &accessToken, QObject *parent)
-    : QObject(parent), clientId(clientId), accessToken(accessToken),
-      networkManager(new QNetworkAccessManager(this)), apiBase(normalizedApiBase())
+    : QObject(parent), m_clientId(clientId), m_accessToken(accessToken),
+      m_network(new QNetworkAccessManager(this)), m_apiBase(apiBaseWithoutTrailingSlash())
 {
-    connect(networkManager, &QNetworkAccessManager::finished, this, &TwitchClient::handleReply);
 }
 
 void TwitchClient::setCredentials(const QString &clientId, const QString &accessToken)
 {
-    this->clientId = clientId;
-    this->accessToken = accessToken;
+    m_clientId = clientId;
+    m_accessToken = accessToken;
 }
 
 void TwitchClient::searchChannel(const QString &channel)
 {
-    sendRequest(apiBase + searchPath + channel);
+    sendRequest(m_apiBase + searchPath + channel,
+                [this, channel](QNetworkReply *reply) { handleSearchReply(channel, reply); });
 }
 
 void TwitchClient::requestBoxArt(const QString &channel, int width, int height)
 {
     QString gameId;
-    const auto game = channelGames.constFind(channel);
-    if (game == channelGames.constEnd())
+    const auto game = m_channelGames.constFind(channel);
+    if (game == m_channelGames.constEnd())
         emit channelImageGot(channel, QPixmap());
     else
         gameId = game.value();
 
-    const auto running = imageRequests.find(gameId);
-    if (running != imageRequests.end()) {
+    const auto running = m_imageRequests.find(gameId);
+    if (running != m_imageRequests.end()) {
         // A known game is fetched once, whoever asks while the download runs.
         if (!gameId.isEmpty()) {
             if (running->channel != channel && !running->sharingChannels.contains(channel))
@@ -83,27 +76,13 @@ void TwitchClient::requestBoxArt(const QString &channel, int width, int height)
     request.channel = channel;
     request.width = width;
     request.height = height;
-    imageRequests.insert(gameId, request);
-    sendRequest(apiBase + gamesPath + gameId);
+    m_imageRequests.insert(gameId, request);
+    sendRequest(m_apiBase + gamesPath + gameId,
+                [this, gameId](QNetworkReply *reply) { handleGamesReply(gameId, reply); });
 }
 
-void TwitchClient::handleReply(QNetworkReply *reply)
+void TwitchClient::handleSearchReply(const QString &channel, QNetworkReply *reply)
 {
-    reply->deleteLater();
-    const QString replyUrl = reply->request().url().toString();
-    qDebug() << "Got answer from url: " + replyUrl;
-
-    if (replyUrl.startsWith(apiBase + searchPath))
-        handleSearchReply(replyUrl, reply);
-    else if (replyUrl.startsWith(apiBase + gamesPath))
-        handleGamesReply(replyUrl, reply);
-    else
-        handlePictureReply(replyUrl, reply);
-}
-
-void TwitchClient::handleSearchReply(const QString &replyUrl, QNetworkReply *reply)
-{
-    const QString channel = lastPartAfter(replyUrl, QStringLiteral("query="));
     QString gameId;
     bool live = false;
     const QJsonArray results = dataArray(reply->readAll());
@@ -118,7 +97,7 @@ void TwitchClient::handleSearchReply(const QString &replyUrl, QNetworkReply *rep
     }
 
     qDebug() << "Remembering channel" << channel << "to have game id" << gameId;
-    channelGames.insert(channel, gameId);
+    m_channelGames.insert(channel, gameId);
     if (live) {
         qDebug() << "Reporting channel" << channel << "to be online";
         emit channelOnline(channel);
@@ -128,11 +107,10 @@ void TwitchClient::handleSearchReply(const QString &replyUrl, QNetworkReply *rep
     }
 }
 
-void TwitchClient::handleGamesReply(const QString &replyUrl, QNetworkReply *reply)
+void TwitchClient::handleGamesReply(const QString &gameId, QNetworkReply *reply)
 {
-    const QString gameId = lastPartAfter(replyUrl, QStringLiteral("id="));
-    const QString channel = channelGames.key(gameId);
-    const ImageRequest request = imageRequests.value(gameId);
+    const QString channel = m_channelGames.key(gameId);
+    const ImageRequest request = m_imageRequests.value(gameId);
 
     QString imageUrl;
     const QJsonArray games = dataArray(reply->readAll());
@@ -149,25 +127,18 @@ void TwitchClient::handleGamesReply(const QString &replyUrl, QNetworkReply *repl
     imageUrl.replace(QLatin1Char(' '), QLatin1String("%20"));
 
     qDebug() << "Image URL for channel" << channel << "is" << imageUrl;
-    imageRequests[gameId].imageUrl = imageUrl;
-    sendRequest(imageUrl);
+    sendRequest(imageUrl,
+                [this, gameId](QNetworkReply *reply) { handlePictureReply(gameId, reply); });
 }
 
-void TwitchClient::handlePictureReply(const QString &replyUrl, QNetworkReply *reply)
+void TwitchClient::handlePictureReply(const QString &gameId, QNetworkReply *reply)
 {
-    // The reply carries the URL as QUrl writes it back ("%20" shows as a space), so the
-    // stored text is compared in that same form.
-    auto download = imageRequests.begin();
-    while (download != imageRequests.end() &&
-           (download.key().isEmpty() ||
-            QUrl(download->imageUrl, QUrl::TolerantMode).toString() != replyUrl))
-        ++download;
-    if (download == imageRequests.end()) {
-        qWarning() << "Got reply for unknown url" << replyUrl;
+    // Channels without a game share no download: there is no picture to hand out.
+    if (gameId.isEmpty()) {
+        qWarning() << "Got reply for unknown url" << reply->request().url().toString();
         return;
     }
-    const ImageRequest request = download.value();
-    imageRequests.erase(download);
+    const ImageRequest request = m_imageRequests.take(gameId);
 
     QImageReader reader(reply);
     const QPixmap pixmap = QPixmap::fromImage(reader.read());
@@ -177,23 +148,28 @@ void TwitchClient::handlePictureReply(const QString &replyUrl, QNetworkReply *re
         emit channelImageGot(channel, pixmap);
 }
 
-void TwitchClient::sendRequest(const QString &url)
+void TwitchClient::sendRequest(const QString &url, const ReplyHandler &handler)
 {
     qDebug() << "Sending network request: " + url;
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     request.setSslConfiguration(ServiceAddresses::tlsConfiguration());
     // The credentials belong to the API; the box-art host named in its answers gets none.
     if (isApiOrigin(request.url())) {
-        request.setRawHeader("client-id", clientId.toUtf8());
+        request.setRawHeader("client-id", m_clientId.toUtf8());
         request.setRawHeader("Authorization",
-                             QStringLiteral("Bearer %1").arg(accessToken).toUtf8());
+                             QStringLiteral("Bearer %1").arg(m_accessToken).toUtf8());
     }
-    networkManager->get(request);
+    QNetworkReply *reply = m_network->get(request);
+    connect(reply, &QNetworkReply::finished, this, [reply, handler] {
+        reply->deleteLater();
+        qDebug() << "Got answer from url: " + reply->request().url().toString();
+        handler(reply);
+    });
 }
 
 bool TwitchClient::isApiOrigin(const QUrl &url) const
 {
-    const QUrl base(apiBase);
+    const QUrl base(m_apiBase);
     return url.scheme() == base.scheme() && url.host() == base.host() &&
            url.port(defaultPort(url.scheme())) == base.port(defaultPort(base.scheme()));
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -21,7 +22,6 @@ public:
         QString channel;
         int width = 0;
         int height = 0;
-        QString imageUrl;
         // Channels that asked for the same game while this download was running; they
         // get the same picture after `channel`.
         QStringList sharingChannels;
@@ -38,21 +38,21 @@ signals:
     void channelOffline(QString channel);
     void channelImageGot(QString channel, QPixmap pixmap);
 
-private slots:
-    void handleReply(QNetworkReply *reply);
-
 private:
-    void sendRequest(const QString &url);
+    using ReplyHandler = std::function<void(QNetworkReply *)>;
+
+    // Sends a GET whose reply goes to `handler`, which knows what was asked.
+    void sendRequest(const QString &url, const ReplyHandler &handler);
     bool isApiOrigin(const QUrl &url) const;
-    void handleSearchReply(const QString &replyUrl, QNetworkReply *reply);
-    void handleGamesReply(const QString &replyUrl, QNetworkReply *reply);
-    void handlePictureReply(const QString &replyUrl, QNetworkReply *reply);
+    void handleSearchReply(const QString &channel, QNetworkReply *reply);
+    void handleGamesReply(const QString &gameId, QNetworkReply *reply);
+    void handlePictureReply(const QString &gameId, QNetworkReply *reply);
     static QJsonArray dataArray(const QByteArray &body);
 
-    QString clientId;
-    QString accessToken;
-    QMap<QString, QString> channelGames;
-    QNetworkAccessManager *networkManager;
-    QMap<QString, ImageRequest> imageRequests;
-    const QString apiBase;
+    QString m_clientId;
+    QString m_accessToken;
+    QMap<QString, QString> m_channelGames;
+    QNetworkAccessManager *m_network;
+    QMap<QString, ImageRequest> m_imageRequests;
+    const QString m_apiBase;
 };

@@ -1,4 +1,4 @@
-#include "controlwidget.h"
+#include "app/controlwidget.h"
 
 #include <QApplication>
 #include <QDateTime>

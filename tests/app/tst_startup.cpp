@@ -1,4 +1,4 @@
-#include "singleinstanceguard.h"
+#include "app/singleinstanceguard.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "credentialstore.h"
-#include "firewallchecker.h"
+#include "control/firewallchecker.h"
+#include "launcher/credentialstore.h"
+#include "launcher/vandrel.h"
 #include "logcapture.h"
 #include "testcontrolserver.h"
 #include "testenvironment.h"
 #include "testhttpsserver.h"
 #include "testservicesite.h"
-#include "vandrel.h"
 
 #include <QDir>
 #include <QJsonArray>

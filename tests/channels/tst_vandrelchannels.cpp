@@ -1,8 +1,8 @@
-#include "credentialstore.h"
 #include "faketwitch.h"
+#include "launcher/credentialstore.h"
+#include "launcher/vandrel.h"
 #include "logcapture.h"
 #include "testenvironment.h"
-#include "vandrel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

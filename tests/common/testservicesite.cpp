@@ -1,7 +1,7 @@
 #include "testservicesite.h"
 
+#include "launcher/vandrel.h"
 #include "testenvironment.h"
-#include "vandrel.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

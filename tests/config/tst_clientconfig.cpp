@@ -1,4 +1,4 @@
-#include "clientconfig.h"
+#include "launcher/clientconfig.h"
 #include "logcapture.h"
 
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "firewallchecker.h"
-#include "firewallconnection.h"
+#include "control/firewallchecker.h"
+#include "control/firewallconnection.h"
 #include "logcapture.h"
 #include "testcontrolserver.h"
 

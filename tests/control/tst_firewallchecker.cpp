@@ -1,4 +1,4 @@
-#include "firewallchecker.h"
+#include "control/firewallchecker.h"
 #include "logcapture.h"
 #include "testcontrolserver.h"
 

@@ -1,4 +1,4 @@
-#include "firewallconnection.h"
+#include "control/firewallconnection.h"
 #include "logcapture.h"
 #include "testcontrolserver.h"
 

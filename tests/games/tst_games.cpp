@@ -1,10 +1,10 @@
-#include "credentialstore.h"
+#include "launcher/credentialstore.h"
+#include "launcher/vandrel.h"
 #include "logcapture.h"
 #include "openedurls.h"
 #include "testcontrolserver.h"
 #include "testenvironment.h"
 #include "testservicesite.h"
-#include "vandrel.h"
 
 #include <QJsonArray>
 #include <QSet>

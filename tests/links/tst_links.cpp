@@ -1,8 +1,8 @@
-#include "credentialstore.h"
+#include "launcher/credentialstore.h"
+#include "launcher/vandrel.h"
 #include "logcapture.h"
 #include "openedurls.h"
 #include "testenvironment.h"
-#include "vandrel.h"
 
 #include <QUrlQuery>
 #include <QtTest>

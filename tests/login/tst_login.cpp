@@ -1,10 +1,10 @@
-#include "credentialstore.h"
-#include "keychaincredentialstore.h"
+#include "launcher/credentialstore.h"
+#include "launcher/keychaincredentialstore.h"
+#include "launcher/vandrel.h"
 #include "logcapture.h"
 #include "testenvironment.h"
 #include "testhttpsserver.h"
 #include "testservicesite.h"
-#include "vandrel.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

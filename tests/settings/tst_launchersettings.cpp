@@ -1,5 +1,5 @@
-#include "credentialstore.h"
-#include "launchersettings.h"
+#include "launcher/credentialstore.h"
+#include "launcher/launchersettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "keychaincredentialstore.h"
-#include "launchersettings.h"
+#include "launcher/keychaincredentialstore.h"
+#include "launcher/launchersettings.h"
 #include "logcapture.h"
 
 #include <QElapsedTimer>

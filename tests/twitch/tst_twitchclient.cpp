@@ -1,6 +1,6 @@
 #include "faketwitch.h"
 #include "logcapture.h"
-#include "twitchclient.h"
+#include "twitch/twitchclient.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>

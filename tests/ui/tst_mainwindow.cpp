@@ -1,7 +1,7 @@
-#include "credentialstore.h"
+#include "launcher/credentialstore.h"
+#include "launcher/vandrel.h"
 #include "qmlharness.h"
 #include "testenvironment.h"
-#include "vandrel.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

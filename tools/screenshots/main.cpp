@@ -1,5 +1,5 @@
-#include "credentialstore.h"
-#include "vandrel.h"
+#include "launcher/credentialstore.h"
+#include "launcher/vandrel.h"
 
 #include <QApplication>
 #include <QDir>

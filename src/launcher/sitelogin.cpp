@@ -1,8 +1,9 @@
-#include "vandrel.h"
+#include "launcher/sitelogin.h"
 
 #include "buildsettings.h"
-#include "serviceaddresses.h"
-#include "twitchclient.h"
+#include "launcher/clientconfig.h"
+#include "launcher/launchersettings.h"
+#include "network/serviceaddresses.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -14,44 +15,22 @@
 #include <QUrl>
 #include <tuple>
 
-namespace
+SiteLogin::SiteLogin(ClientConfig &config, LauncherSettings &settings, const QString &settingsPath,
+                     QObject *parent)
+    : QObject(parent), m_config(config), m_settings(settings), m_settingsPath(settingsPath),
+      m_network(new QNetworkAccessManager(this))
 {
-
-const QByteArray authorizationHeader = QByteArrayLiteral("Authorization");
-
-struct LoginCredentials {
-    QString username;
-    QString password;
-};
-
-// The reply carries the attempt's credentials in its request, so overlapping attempts
-// need no bookkeeping here.
-LoginCredentials credentialsOf(const QNetworkRequest &request)
-{
-    const QString encoded =
-        QString::fromUtf8(request.rawHeader(authorizationHeader)).mid(6).trimmed();
-    const QString decoded = QString::fromUtf8(QByteArray::fromBase64(encoded.toUtf8()));
-    const int colon = decoded.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return {decoded, QString()};
-    return {decoded.left(colon), decoded.mid(colon + 1)};
 }
 
-} // namespace
-
-void Vandrel::tryLogin(QString username, QString password)
+void SiteLogin::logIn(const QString &username, const QString &password)
 {
     qDebug() << "Trying to login as" << username;
     if (username.isEmpty() || password.isEmpty()) {
         emit loginFailed(username, password);
         return;
     }
-    currentUsername = username;
-    tryLoginViaWordpress(username, password);
-}
+    m_member = username;
 
-void Vandrel::tryLoginViaWordpress(QString username, QString password)
-{
     const QUrl url(ServiceAddresses::siteUrl() + QStringLiteral("/wp-json/wp/v2/pages/9240"),
                    QUrl::TolerantMode);
     // Basic authentication shows the password to anyone on the path unless it is encrypted.
@@ -70,26 +49,24 @@ void Vandrel::tryLoginViaWordpress(QString username, QString password)
     // A redirect must not carry the credentials elsewhere; it counts as a failed login.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    request.setRawHeader(authorizationHeader, QStringLiteral("Basic %1").arg(credentials).toUtf8());
-    loginNetworkManager->get(request);
+    request.setRawHeader("Authorization", QStringLiteral("Basic %1").arg(credentials).toUtf8());
+    QNetworkReply *reply = m_network->get(request);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, username, password] { handleReply(reply, username, password); });
 }
 
-void Vandrel::handleWPReply(QNetworkReply *reply)
+void SiteLogin::handleReply(QNetworkReply *reply, const QString &username, const QString &password)
 {
     reply->deleteLater();
-    const LoginCredentials credentials = credentialsOf(reply->request());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
     if (status != 200) {
         qWarning() << "Login failed, Wordpress status code was" << status;
         // Without any answer from the site (offline, DNS or TLS failure) the saved login
         // stays, so the next start can try again.
-        if (status != 0) {
-            launcherSettings.setSavedUsername(QString());
-            launcherSettings.setSavedPassword(QString());
-            launcherSettings.save(settingsFilePath());
-        }
-        emit loginFailed(credentials.username, credentials.password);
+        if (status != 0)
+            saveLogin(QString(), QString());
+        emit loginFailed(username, password);
         return;
     }
 
@@ -101,35 +78,38 @@ void Vandrel::handleWPReply(QNetworkReply *reply)
         qDebug() << "Configuration got from Wordpress";
         applyEncodedConfig(envelope.captured(1));
         if (updateNeeded())
-            emit updateRequired(clientConfig.latestVersion(), clientConfig.downloadUrl());
+            emit updateRequired(m_config.latestVersion(), m_config.downloadUrl());
     } else {
         qWarning() << "No valid configuration got from Wordpress";
     }
-    twitchClient->setCredentials(clientConfig.clientId(), clientConfig.secretKey());
-
-    launcherSettings.setSavedUsername(credentials.username);
-    launcherSettings.setSavedPassword(credentials.password);
-    launcherSettings.save(settingsFilePath());
-    emit loginSuccessful(credentials.username, credentials.password);
+    saveLogin(username, password);
+    emit loggedIn(username, password);
 }
 
-void Vandrel::applyEncodedConfig(const QString &payload)
+void SiteLogin::applyEncodedConfig(const QString &payload)
 {
     // The default decoder skips characters outside the alphabet, such as line breaks or
     // the backslashes of escaped slashes in the page's JSON.
     const QByteArray json = QByteArray::fromBase64(payload.toUtf8());
-    clientConfig.applyJson(QJsonDocument::fromJson(json).object());
+    m_config.applyJson(QJsonDocument::fromJson(json).object());
 }
 
-bool Vandrel::updateNeeded() const
+void SiteLogin::saveLogin(const QString &username, const QString &password)
 {
-    const QString latestVersion = clientConfig.latestVersion();
+    m_settings.setSavedUsername(username);
+    m_settings.setSavedPassword(password);
+    m_settings.save(m_settingsPath);
+}
+
+bool SiteLogin::updateNeeded() const
+{
+    const QString latestVersion = m_config.latestVersion();
     qDebug() << "last version" << latestVersion;
-    return !latestVersion.isEmpty() && !clientConfig.downloadUrl().isEmpty() &&
+    return !latestVersion.isEmpty() && !m_config.downloadUrl().isEmpty() &&
            isNewerVersion(latestVersion);
 }
 
-bool Vandrel::isNewerVersion(const QString &version)
+bool SiteLogin::isNewerVersion(const QString &version)
 {
     const QStringList parts = version.split(QLatin1Char('.'));
     if (parts.size() < 2 || parts.size() > 3)

@@ -1,4 +1,4 @@
-#include "serviceaddresses.h"
+#include "network/serviceaddresses.h"
 
 #include "buildsettings.h"
 

@@ -1,0 +1,106 @@
+#include "launcher/channelboard.h"
+
+#include "control/firewallchecker.h"
+#include "launcher/clientconfig.h"
+#include "twitch/twitchclient.h"
+
+#include <QDebug>
+
+namespace
+{
+
+const int channelSlots = 6;
+const QSize placeholderSize(150, 200);
+
+} // namespace
+
+ChannelBoard::ChannelBoard(const ClientConfig &config, QObject *parent)
+    : QObject(parent), m_config(config),
+      m_twitch(new TwitchClient(config.clientId(), config.secretKey(), this))
+{
+    connect(m_twitch, &TwitchClient::channelOnline, this, [this](const QString &channel) {
+        emit channelOnline(m_config.channelIndex(channel), channel);
+    });
+    connect(m_twitch, &TwitchClient::channelOffline, this, [this](const QString &channel) {
+        emit channelOffline(m_config.channelIndex(channel), channel);
+    });
+    connect(m_twitch, &TwitchClient::channelImageGot, this, &ChannelBoard::storePicture);
+}
+
+void ChannelBoard::setTwitchCredentials(const QString &clientId, const QString &accessToken)
+{
+    m_twitch->setCredentials(clientId, accessToken);
+}
+
+void ChannelBoard::runAvailabilityChecks()
+{
+    auto *checker = new FirewallChecker(this);
+    checker->setProbeDeadlineMs(m_probeDeadlineMs);
+    QStringList targets;
+    for (int gameNo = 0; gameNo < channelSlots; ++gameNo)
+        targets.append(m_config.channelControlServer(gameNo));
+    connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
+    connect(checker, &FirewallChecker::targetAvailable, this, &ChannelBoard::reportAvailable);
+    connect(checker, &FirewallChecker::targetUnavailable, this, &ChannelBoard::reportUnavailable);
+    checker->checkTargets(targets);
+}
+
+void ChannelBoard::reportAvailable(const QString &target)
+{
+    for (int gameNo = 0; gameNo < channelSlots; ++gameNo) {
+        if (m_config.channelControlServer(gameNo) != target)
+            continue;
+        emit channelAvailable(gameNo);
+        m_availability[gameNo] = true;
+        m_twitch->searchChannel(m_config.channelName(gameNo));
+    }
+}
+
+void ChannelBoard::reportUnavailable(const QString &target)
+{
+    for (int gameNo = 0; gameNo < channelSlots; ++gameNo) {
+        if (m_config.channelControlServer(gameNo) != target)
+            continue;
+        emit channelUnavailable(gameNo);
+        m_availability[gameNo] = false;
+    }
+}
+
+void ChannelBoard::checkLiveState(int gameNo)
+{
+    if (!m_config.hasChannel(gameNo)) {
+        qDebug() << "No channel" << gameNo << "to check for a live stream";
+        return;
+    }
+    m_twitch->searchChannel(m_config.channelName(gameNo));
+}
+
+void ChannelBoard::requestPicture(int gameNo, int width, int height)
+{
+    if (!m_config.hasChannel(gameNo)) {
+        qDebug() << "No channel" << gameNo << "to request an image for";
+        return;
+    }
+    m_twitch->requestBoxArt(m_config.channelName(gameNo), width, height);
+}
+
+void ChannelBoard::storePicture(const QString &channel, const QPixmap &pixmap)
+{
+    const int gameNo = m_config.channelIndex(channel);
+    m_pictures.insert(gameNo, pixmap);
+    emit pictureReceived(gameNo, channel, pixmap);
+}
+
+QPixmap ChannelBoard::picture(const QString &id, QSize *size) const
+{
+    const int gameNo = id.split(QLatin1Char('/'), Qt::KeepEmptyParts).constFirst().toInt();
+    const auto stored = m_pictures.constFind(gameNo);
+    if (stored == m_pictures.constEnd()) {
+        QPixmap placeholder(placeholderSize);
+        placeholder.fill(Qt::black);
+        return placeholder;
+    }
+    if (size)
+        *size = stored->size();
+    return stored.value();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class ClientConfig;
+class FirewallConnection;
+
+// One game at a time: the streaming client runs for a channel only while that channel's
+// control connection holds, and the end of either ends the other.
+class GameSession : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int processWaitMs READ processWaitMs WRITE setProcessWaitMs)
+
+public:
+    explicit GameSession(const ClientConfig &config, QObject *parent = nullptr);
+
+    // How long the client gets to start, and to end after it was asked to.
+    int processWaitMs() const { return m_processWaitMs; }
+    void setProcessWaitMs(int milliseconds) { m_processWaitMs = milliseconds; }
+
+    bool isRunning() const { return m_process != nullptr; }
+    // The channel whose client runs, or -1.
+    int currentGameNo() const { return m_currentGameNo; }
+
+    // Starts the channel's client for `member`, unless the channel is not available or a
+    // game runs already.
+    void start(int gameNo, bool channelAvailable, const QString &member);
+    // Ends the running game when it is the one for `gameNo`.
+    void stop(int gameNo);
+
+signals:
+    void clientStarted(int gameNo, QString program, QStringList arguments);
+    void clientFailed(QString program, QStringList arguments);
+    void controlConnectionFailed();
+
+private:
+    void clearProcess(int code, QProcess::ExitStatus status);
+    void terminateProcess();
+    void releaseProcess(QProcess *process);
+
+    const ClientConfig &m_config;
+    FirewallConnection *m_connection;
+    QProcess *m_process = nullptr;
+    int m_currentGameNo = -1;
+    int m_processWaitMs = 30000;
+};
