@@ -1,4 +1,5 @@
 #include "control/firewallchecker.h"
+#include "launcher/channelboard.h"
 #include "launcher/credentialstore.h"
 #include "launcher/vandrel.h"
 #include "logcapture.h"
@@ -19,6 +20,8 @@ namespace
 {
 
 const int outcomeTimeout = 20000;
+// Long enough for every probe of four checks to connect to a loopback server first.
+const int probeDeadlineMs = 500;
 const QByteArray searchPrefix = "/helix/search/channels?query=";
 
 int openFileDescriptors()
@@ -198,6 +201,7 @@ void TestAvailability::silentServersAreReleasedByTheDeadline()
     QVERIFY(silent.start());
     Fixture fixture;
     QVERIFY(fixture.setUp(QVector<QString>(6, silent.address()).toList()));
+    fixture.vandrel->findChild<ChannelBoard *>()->setProbeDeadlineMs(probeDeadlineMs);
     const int before = openFileDescriptors();
 
     // Overlapping checks each wait for the silent server, beside one another.
@@ -209,7 +213,7 @@ void TestAvailability::silentServersAreReleasedByTheDeadline()
     QCOMPARE(fixture.unavailable->count(), 0);
 
     // After the probe deadline every probe counts as not available and is closed.
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.checkers(), 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.checkers(), 0, outcomeTimeout);
     QVERIFY(fixture.unavailable->count() >= 6 * checks);
     QCOMPARE(fixture.available->count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(silent.openConnectionCount(), 0, outcomeTimeout);

@@ -1,4 +1,5 @@
 #include "launcher/credentialstore.h"
+#include "launcher/gamesession.h"
 #include "launcher/vandrel.h"
 #include "logcapture.h"
 #include "openedurls.h"
@@ -18,6 +19,8 @@ namespace
 const QString fakeClient = QStringLiteral(FAKE_CLIENT_PATH);
 const QString twitchWebUrl = QStringLiteral("https://twitch.test");
 constexpr int waitMs = 20000;
+// The process wait the launcher is given where a test needs it to run out.
+constexpr int shortWaitMs = 300;
 
 // Channels of the simulated service; the numbers are the channel numbers. Every
 // available channel has a control server of its own, so that each check asks Twitch only
@@ -425,6 +428,7 @@ void TestGames::clientIgnoringTerminationIsKilled()
     GameFixture fixture;
     QVERIFY(fixture.setUp());
     fixture.useClient("ignore-term");
+    fixture.vandrel->findChild<GameSession *>()->setProcessWaitMs(shortWaitMs);
     QSignalSpy connectionFailed(fixture.vandrel.get(), &Vandrel::controlConnectionFailed);
     fixture.vandrel->startGame(Running);
     const qint64 pid = fixture.clientPid();
@@ -433,8 +437,8 @@ void TestGames::clientIgnoringTerminationIsKilled()
 
     fixture.lastControlConnection()->close();
 
-    // The launcher waits 30 s for the client to end before it kills it.
-    QTRY_COMPARE_WITH_TIMEOUT(connectionFailed.count(), 1, 30000 + waitMs);
+    // The launcher waits its process wait for the client to end before it kills it.
+    QTRY_COMPARE_WITH_TIMEOUT(connectionFailed.count(), 1, waitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!processAlive(pid), waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.clientProcesses(), 0, waitMs);
 }

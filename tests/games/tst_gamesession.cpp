@@ -1,0 +1,155 @@
+#include "launcher/clientconfig.h"
+#include "launcher/gamesession.h"
+#include "testcontrolserver.h"
+
+#include <QJsonArray>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+
+namespace
+{
+
+constexpr int waitMs = 20000;
+constexpr int shortWaitMs = 300;
+const QString fakeClient = QStringLiteral(FAKE_CLIENT_PATH);
+
+enum class Ending { ClientExits, ServerCloses, Stopped };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ending)
+
+// The game session on its own: the fake streaming client as a real child process and a
+// loopback control server, without the launcher object or QML.
+class TestGameSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void endingOneSideEndsTheOther_data();
+    void endingOneSideEndsTheOther();
+    void secondStartWhileRunningIsRefused();
+
+private:
+    void configure(const QString &controlServer);
+    // The started fake client's process id, once it is ready; 0 if it never got there.
+    qint64 clientPid() const;
+
+    ClientConfig m_config;
+    std::unique_ptr<TestControlServer> m_control;
+    QTemporaryDir m_files;
+};
+
+void TestGameSession::init()
+{
+    m_control = std::make_unique<TestControlServer>();
+    m_control->setLineHandler(
+        [](TestControlServer::Connection &connection, const QByteArray &line) {
+            if (line.startsWith("CONNECT "))
+                connection.send("CONNECTED\n");
+        });
+    QVERIFY(m_control->start());
+    configure(m_control->address());
+    QFile::remove(m_files.filePath("pid"));
+    qputenv("FAKE_CLIENT_MODE", "run");
+    qputenv("FAKE_CLIENT_PID_FILE", QFile::encodeName(m_files.filePath("pid")));
+}
+
+void TestGameSession::configure(const QString &controlServer)
+{
+    m_config.applyJson(QJsonObject{
+        {"channels", QJsonArray{QJsonObject{{"twitchName", "alpha_tv"},
+                                            {"moonlightArguments", QJsonArray{"stream"}},
+                                            {"controlServer", controlServer}}}}});
+    m_config.setMoonlightPath(fakeClient);
+}
+
+qint64 TestGameSession::clientPid() const
+{
+    QByteArray content;
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            QFile file(m_files.filePath("pid"));
+            if (file.open(QIODevice::ReadOnly))
+                content = file.readAll();
+            return content.endsWith('\n');
+        },
+        waitMs);
+    return ready ? content.trimmed().toLongLong() : 0;
+}
+
+void TestGameSession::endingOneSideEndsTheOther_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<QByteArray>("clientMode");
+    QTest::addColumn<bool>("reportsBrokenConnection");
+
+    QTest::newRow("client exits") << Ending::ClientExits << QByteArray("exit:0") << false;
+    QTest::newRow("server closes") << Ending::ServerCloses << QByteArray("run") << true;
+    QTest::newRow("server closes, client ignores termination")
+        << Ending::ServerCloses << QByteArray("ignore-term") << true;
+    QTest::newRow("stopped") << Ending::Stopped << QByteArray("run") << false;
+    QTest::newRow("stopped, client ignores termination")
+        << Ending::Stopped << QByteArray("ignore-term") << false;
+}
+
+void TestGameSession::endingOneSideEndsTheOther()
+{
+    QFETCH(Ending, ending);
+    QFETCH(QByteArray, clientMode);
+    QFETCH(bool, reportsBrokenConnection);
+    qputenv("FAKE_CLIENT_MODE", clientMode);
+    GameSession session(m_config);
+    session.setProcessWaitMs(shortWaitMs);
+    QSignalSpy started(&session, &GameSession::clientStarted);
+    QSignalSpy broken(&session, &GameSession::controlConnectionFailed);
+
+    session.start(0, true, QStringLiteral("alice"));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.constFirst(), (QList<QVariant>{0, fakeClient, QStringList{"stream"}}));
+    QCOMPARE(session.currentGameNo(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_control->received().value(0).startsWith("CONNECT "), waitMs);
+    QCOMPARE(m_control->received().constFirst(),
+             QByteArray("CONNECT username=alice channel=alpha_tv\n"));
+
+    switch (ending) {
+    case Ending::ClientExits:
+        QVERIFY(::kill(pid_t(clientPid()), SIGUSR1) == 0);
+        break;
+    case Ending::ServerCloses:
+        m_control->connection(0).close();
+        break;
+    case Ending::Stopped:
+        session.stop(0);
+        break;
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(session.findChildren<QProcess *>().size(), 0, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_control->openConnectionCount(), 0, waitMs);
+    QCOMPARE(session.currentGameNo(), -1);
+    QCOMPARE(broken.count(), reportsBrokenConnection ? 1 : 0);
+    if (ending != Ending::ServerCloses)
+        QVERIFY(m_control->received().constFirst().endsWith("DISCONNECT\n"));
+}
+
+void TestGameSession::secondStartWhileRunningIsRefused()
+{
+    GameSession session(m_config);
+    QSignalSpy started(&session, &GameSession::clientStarted);
+    session.start(0, true, QStringLiteral("alice"));
+    session.start(0, true, QStringLiteral("alice"));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(session.findChildren<QProcess *>().size(), 1);
+
+    session.stop(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), waitMs);
+    session.start(0, false, QStringLiteral("alice"));
+    QCOMPARE(started.count(), 1);
+    QVERIFY(!session.isRunning());
+}
+
+QTEST_MAIN(TestGameSession)
+#include "tst_gamesession.moc"
