@@ -31,7 +31,7 @@ bool isBlackPlaceholder(const QPixmap &pixmap)
 
 } // namespace
 
-class VandrelChannelsTest : public QObject
+class TestVandrelChannels : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<LogCapture> log;
 };
 
-void VandrelChannelsTest::init()
+void TestVandrelChannels::init()
 {
     home = std::make_unique<TemporaryHome>();
     twitch = std::make_unique<FakeTwitch>();
@@ -73,7 +73,7 @@ void VandrelChannelsTest::init()
     log = std::make_unique<LogCapture>();
 }
 
-void VandrelChannelsTest::cleanup()
+void TestVandrelChannels::cleanup()
 {
     log.reset();
     vandrel.reset();
@@ -81,7 +81,7 @@ void VandrelChannelsTest::cleanup()
     home.reset();
 }
 
-void VandrelChannelsTest::prepareChannel(const QString &channel, bool live,
+void TestVandrelChannels::prepareChannel(const QString &channel, bool live,
                                          const QByteArray &picture)
 {
     twitch->answerSearch(channel, searchAnswer(channel, live));
@@ -91,7 +91,7 @@ void VandrelChannelsTest::prepareChannel(const QString &channel, bool live,
         twitch->servePicture(QString(path).replace("{width}x{height}", size), picture);
 }
 
-bool VandrelChannelsTest::reportLiveState(int gameNo)
+bool TestVandrelChannels::reportLiveState(int gameNo)
 {
     QSignalSpy online(vandrel.get(), &Vandrel::channelOnline);
     QSignalSpy offline(vandrel.get(), &Vandrel::channelOffline);
@@ -99,13 +99,13 @@ bool VandrelChannelsTest::reportLiveState(int gameNo)
     return QTest::qWaitFor([&] { return online.count() + offline.count() == 1; }, timeout);
 }
 
-QPixmap VandrelChannelsTest::providedPixmap(const QString &id, QSize *size)
+QPixmap TestVandrelChannels::providedPixmap(const QString &id, QSize *size)
 {
     QQuickImageProvider &provider = *vandrel;
     return provider.requestPixmap(id, size, QSize(10, 10));
 }
 
-void VandrelChannelsTest::liveStateReports_data()
+void TestVandrelChannels::liveStateReports_data()
 {
     QTest::addColumn<int>("gameNo");
     QTest::addColumn<bool>("live");
@@ -115,7 +115,7 @@ void VandrelChannelsTest::liveStateReports_data()
     QTest::newRow("not live") << 4 << false << "Vandrel_ps4";
 }
 
-void VandrelChannelsTest::liveStateReports()
+void TestVandrelChannels::liveStateReports()
 {
     QFETCH(int, gameNo);
     QFETCH(bool, live);
@@ -132,7 +132,7 @@ void VandrelChannelsTest::liveStateReports()
     QCOMPARE(online.count() + offline.count(), 1);
 }
 
-void VandrelChannelsTest::placeholderBeforeAnyPicture_data()
+void TestVandrelChannels::placeholderBeforeAnyPicture_data()
 {
     QTest::addColumn<QString>("id");
 
@@ -144,7 +144,7 @@ void VandrelChannelsTest::placeholderBeforeAnyPicture_data()
     QTest::newRow("outside the table") << "-1/4";
 }
 
-void VandrelChannelsTest::placeholderBeforeAnyPicture()
+void TestVandrelChannels::placeholderBeforeAnyPicture()
 {
     QFETCH(QString, id);
 
@@ -155,7 +155,7 @@ void VandrelChannelsTest::placeholderBeforeAnyPicture()
     QVERIFY(providedPixmap(id, nullptr).size() == QSize(150, 200));
 }
 
-void VandrelChannelsTest::scriptInterfaceSizes_data()
+void TestVandrelChannels::scriptInterfaceSizes_data()
 {
     QTest::addColumn<QVariantList>("arguments");
     QTest::addColumn<QString>("requestedSize");
@@ -165,7 +165,7 @@ void VandrelChannelsTest::scriptInterfaceSizes_data()
     QTest::newRow("all three") << QVariantList{0, 150, 200} << "150x200";
 }
 
-void VandrelChannelsTest::scriptInterfaceSizes()
+void TestVandrelChannels::scriptInterfaceSizes()
 {
     QFETCH(QVariantList, arguments);
     QFETCH(QString, requestedSize);
@@ -197,7 +197,7 @@ void VandrelChannelsTest::scriptInterfaceSizes()
              QByteArray("/art/Vandrel_TV-" + requestedSize.toUtf8() + ".png"));
 }
 
-void VandrelChannelsTest::providerServesStoredPicture_data()
+void TestVandrelChannels::providerServesStoredPicture_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<bool>("stored");
@@ -208,7 +208,7 @@ void VandrelChannelsTest::providerServesStoredPicture_data()
     QTest::newRow("other channel") << "1/5" << false;
 }
 
-void VandrelChannelsTest::providerServesStoredPicture()
+void TestVandrelChannels::providerServesStoredPicture()
 {
     QFETCH(QString, id);
     QFETCH(bool, stored);
@@ -233,7 +233,7 @@ void VandrelChannelsTest::providerServesStoredPicture()
     }
 }
 
-void VandrelChannelsTest::nullPictureServed_data()
+void TestVandrelChannels::nullPictureServed_data()
 {
     QTest::addColumn<bool>("searched");
 
@@ -241,7 +241,7 @@ void VandrelChannelsTest::nullPictureServed_data()
     QTest::newRow("channel not searched yet") << false;
 }
 
-void VandrelChannelsTest::nullPictureServed()
+void TestVandrelChannels::nullPictureServed()
 {
     QFETCH(bool, searched);
 
@@ -259,7 +259,7 @@ void VandrelChannelsTest::nullPictureServed()
     QCOMPARE(size, QSize(0, 0));
 }
 
-void VandrelChannelsTest::channelsOutsideTable_data()
+void TestVandrelChannels::channelsOutsideTable_data()
 {
     QTest::addColumn<int>("gameNo");
     QTest::addColumn<bool>("image");
@@ -271,7 +271,7 @@ void VandrelChannelsTest::channelsOutsideTable_data()
     QTest::newRow("image, 6") << 6 << true << "No channel 6 to request an image for";
 }
 
-void VandrelChannelsTest::channelsOutsideTable()
+void TestVandrelChannels::channelsOutsideTable()
 {
     QFETCH(int, gameNo);
     QFETCH(bool, image);
@@ -288,5 +288,5 @@ void VandrelChannelsTest::channelsOutsideTable()
     QCOMPARE(images.count(), 0);
 }
 
-QTEST_MAIN(VandrelChannelsTest)
+QTEST_MAIN(TestVandrelChannels)
 #include "tst_vandrelchannels.moc"

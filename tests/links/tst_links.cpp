@@ -1,4 +1,5 @@
 #include "launcher/credentialstore.h"
+#include "launcher/servicelinks.h"
 #include "launcher/vandrel.h"
 #include "logcapture.h"
 #include "openedurls.h"
@@ -23,6 +24,8 @@ private slots:
     void browseGameChannelOpensPopoutChat();
     void browseGameChannelOutsideTableOpensNothing_data();
     void browseGameChannelOutsideTableOpensNothing();
+    void downloadPageOpensOnlyWebAddresses_data();
+    void downloadPageOpensOnlyWebAddresses();
 
 private:
     static const QString siteUrl;
@@ -148,6 +151,37 @@ void TestLinks::browseGameChannelOutsideTableOpensNothing()
     QCOMPARE(log.lines().size(), 1);
     QCOMPARE(log.lines().constFirst().type, QtDebugMsg);
     QVERIFY(!log.anyContains("Opening url"));
+}
+
+void TestLinks::downloadPageOpensOnlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("https") << "https://site.test/download" << true;
+    QTest::newRow("http") << "http://site.test/download" << true;
+    QTest::newRow("local file") << "file:///usr/bin/xterm" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("other program") << "steam://run/1" << false;
+    QTest::newRow("relative") << "download/vandrel.exe" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestLinks::downloadPageOpensOnlyWebAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    OpenedUrls urls;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+    LogCapture log;
+
+    ServiceLinks().openDownloadPage(address);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QCOMPARE(urls.urls, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
+    const bool warned = log.contains(
+        "Not opening the download address, it is not a web address: \"" + address + "\"");
+    QCOMPARE(warned, !opened && !address.isEmpty());
 }
 
 QTEST_MAIN(TestLinks)

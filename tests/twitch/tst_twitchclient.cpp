@@ -22,7 +22,7 @@ QByteArray liveAnswer(const QString &channel, const QString &game)
 
 } // namespace
 
-class TwitchClientTest : public QObject
+class TestTwitchClient : public QObject
 {
     Q_OBJECT
 
@@ -48,27 +48,27 @@ private:
     std::unique_ptr<LogCapture> log;
 };
 
-void TwitchClientTest::init()
+void TestTwitchClient::init()
 {
     twitch = std::make_unique<FakeTwitch>();
     QVERIFY(twitch->start());
     log = std::make_unique<LogCapture>();
 }
 
-void TwitchClientTest::cleanup()
+void TestTwitchClient::cleanup()
 {
     log.reset();
     twitch.reset();
 }
 
-std::unique_ptr<TwitchClient> TwitchClientTest::newClient()
+std::unique_ptr<TwitchClient> TestTwitchClient::newClient()
 {
     return std::make_unique<TwitchClient>(QStringLiteral("the-client-id"),
                                           QStringLiteral("the-token"));
 }
 
 // Searches for a channel that the API answers as live with `gameId`.
-bool TwitchClientTest::reportLive(TwitchClient &client, const QString &channel)
+bool TestTwitchClient::reportLive(TwitchClient &client, const QString &channel)
 {
     twitch->answerSearch(channel, liveAnswer(channel, gameId));
     QSignalSpy online(&client, &TwitchClient::channelOnline);
@@ -76,7 +76,7 @@ bool TwitchClientTest::reportLive(TwitchClient &client, const QString &channel)
     return online.wait(timeout) && online.constFirst().constFirst().toString() == channel;
 }
 
-void TwitchClientTest::searchReply_data()
+void TestTwitchClient::searchReply_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
@@ -112,7 +112,7 @@ void TwitchClientTest::searchReply_data()
         << 500 << true << "7";
 }
 
-void TwitchClientTest::searchReply()
+void TestTwitchClient::searchReply()
 {
     QFETCH(QByteArray, body);
     QFETCH(int, status);
@@ -137,7 +137,7 @@ void TwitchClientTest::searchReply()
              QByteArray("/helix/search/channels?query=Vandrel_TV"));
 }
 
-void TwitchClientTest::apiBaseForms_data()
+void TestTwitchClient::apiBaseForms_data()
 {
     QTest::addColumn<quint16>("port");
     QTest::addColumn<QString>("base");
@@ -147,7 +147,7 @@ void TwitchClientTest::apiBaseForms_data()
     QTest::newRow("default port written out") << quint16(443) << "https://127.0.0.1:%1";
 }
 
-void TwitchClientTest::apiBaseForms()
+void TestTwitchClient::apiBaseForms()
 {
     QFETCH(quint16, port);
     QFETCH(QString, base);
@@ -171,7 +171,7 @@ void TwitchClientTest::apiBaseForms()
              QByteArray("the-client-id"));
 }
 
-void TwitchClientTest::boxArt_data()
+void TestTwitchClient::boxArt_data()
 {
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<QString>("boxArtUrl");
@@ -193,7 +193,7 @@ void TwitchClientTest::boxArt_data()
                                      << "/ttv-boxart/Gone-150x200.jpg" << QSize();
 }
 
-void TwitchClientTest::boxArt()
+void TestTwitchClient::boxArt()
 {
     QFETCH(QByteArray, picture);
     QFETCH(QString, boxArtUrl);
@@ -225,7 +225,7 @@ void TwitchClientTest::boxArt()
     QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
 }
 
-void TwitchClientTest::credentialsOnlyReachTheApi()
+void TestTwitchClient::credentialsOnlyReachTheApi()
 {
     twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art.png")));
     twitch->servePicture(QStringLiteral("/art.png"), FakeTwitch::encodedImage(QSize(4, 4), "PNG"));
@@ -248,7 +248,7 @@ void TwitchClientTest::credentialsOnlyReachTheApi()
     QVERIFY(!log->anyContains(QStringLiteral("renewed-token")));
 }
 
-void TwitchClientTest::sameGameOnTwoChannels()
+void TestTwitchClient::sameGameOnTwoChannels()
 {
     twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art.png")));
     twitch->servePicture(QStringLiteral("/art.png"),
@@ -274,7 +274,7 @@ void TwitchClientTest::sameGameOnTwoChannels()
     QVERIFY(!log->anyContains(QStringLiteral("unknown url")));
 }
 
-void TwitchClientTest::channelWithoutGame()
+void TestTwitchClient::channelWithoutGame()
 {
     twitch->answerGame(QString(), twitch->pictureUrl(QStringLiteral("/art.png")));
     twitch->servePicture(QStringLiteral("/art.png"), FakeTwitch::encodedImage(QSize(4, 4), "PNG"));
@@ -303,5 +303,5 @@ void TwitchClientTest::channelWithoutGame()
     QCOMPARE(error->type, QtCriticalMsg);
 }
 
-QTEST_MAIN(TwitchClientTest)
+QTEST_MAIN(TestTwitchClient)
 #include "tst_twitchclient.moc"
