@@ -1,5 +1,6 @@
 #include "app/controlwidget.h"
 #include "app/singleinstanceguard.h"
+#include "launcher/keychaincredentialstore.h"
 #include "launcher/vandrel.h"
 #include "launcher/version.h"
 
@@ -9,6 +10,31 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+namespace
+{
+
+constexpr int credentialStoreGraceMs = 3000;
+
+// Requests still queued for the credential store (the last login's password) get a few
+// seconds once the windows are gone.
+void finishCredentialStoreRequests(QApplication &app, const CredentialStore &store)
+{
+    if (store.isIdle())
+        return;
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows)
+        window->hide();
+    QObject::connect(&store, &CredentialStore::idle, &app, &QCoreApplication::quit);
+    QTimer::singleShot(credentialStoreGraceMs, &app, &QCoreApplication::quit);
+    app.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -39,7 +65,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.process(app);
 
-    auto *vandrel = new Vandrel;
+    const auto credentialStore = std::make_shared<KeychainCredentialStore>();
+    auto *vandrel = new Vandrel(credentialStore);
     if (parser.isSet(moonlightOption))
         vandrel->setMoonligthClient(parser.value(moonlightOption));
 
@@ -53,6 +80,7 @@ int main(int argc, char *argv[])
     engine.load(url);
 
     const int exitCode = app.exec();
+    finishCredentialStoreRequests(app, *credentialStore);
     guard.release();
     return exitCode;
 }

@@ -1,67 +1,60 @@
 #include "launcher/keychaincredentialstore.h"
 
-#include <QEventLoop>
-#include <QTimer>
-#include <memory>
 #include <qt5keychain/keychain.h>
 
-namespace
-{
-
-struct JobResult {
-    bool finished = false;
-    bool succeeded = false;
-    QString text;
-};
-
-// Runs the job and waits for its answer. The job deletes itself when it finishes, so a
-// job that outlives the timeout never calls back into freed memory.
-JobResult runJob(QKeychain::Job *job, int timeoutMs)
-{
-    auto result = std::make_shared<JobResult>();
-    job->setInsecureFallback(false);
-    job->setAutoDelete(true);
-    QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [result, &loop](QKeychain::Job *done) {
-        result->finished = true;
-        result->succeeded = done->error() == QKeychain::NoError;
-        if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done))
-            result->text = read->textData();
-        loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!result->finished)
-        loop.exec();
-    return *result;
-}
-
-} // namespace
-
 KeychainCredentialStore::KeychainCredentialStore(const QString &service, int timeoutMs)
-    : m_service(service), m_timeoutMs(timeoutMs)
+    : m_service(service)
 {
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(timeoutMs);
+    connect(&m_timeout, &QTimer::timeout, this, &KeychainCredentialStore::giveUp);
 }
 
-QString KeychainCredentialStore::readPassword(const QString &account)
+void KeychainCredentialStore::startJob(const Job &job)
 {
-    auto *job = new QKeychain::ReadPasswordJob(m_service);
-    job->setKey(account);
-    const JobResult result = runJob(job, m_timeoutMs);
-    return result.succeeded ? result.text : QString();
+    QKeychain::Job *keychainJob = nullptr;
+    switch (job.operation) {
+    case Operation::Read:
+        keychainJob = new QKeychain::ReadPasswordJob(m_service);
+        break;
+    case Operation::Write: {
+        auto *write = new QKeychain::WritePasswordJob(m_service);
+        write->setTextData(job.password);
+        keychainJob = write;
+        break;
+    }
+    case Operation::Remove:
+        keychainJob = new QKeychain::DeletePasswordJob(m_service);
+        break;
+    }
+    keychainJob->setKey(job.account);
+    keychainJob->setInsecureFallback(false);
+    // The job deletes itself when it finishes, also one that outlives its time-out.
+    keychainJob->setAutoDelete(true);
+    connect(keychainJob, &QKeychain::Job::finished, this,
+            &KeychainCredentialStore::finishKeychainJob);
+    m_running = keychainJob;
+    m_timeout.start();
+    keychainJob->start();
 }
 
-void KeychainCredentialStore::writePassword(const QString &account, const QString &password)
+void KeychainCredentialStore::finishKeychainJob(QKeychain::Job *job)
 {
-    auto *job = new QKeychain::WritePasswordJob(m_service);
-    job->setKey(account);
-    job->setTextData(password);
-    runJob(job, m_timeoutMs);
+    if (job != m_running)
+        return;
+    m_running = nullptr;
+    m_timeout.stop();
+    // No entry is an answer, not a failure: reading finds nothing, removing has nothing to do.
+    const bool succeeded =
+        job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
+    auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(job);
+    finishJob(succeeded, read && job->error() == QKeychain::NoError ? read->textData() : QString());
 }
 
-void KeychainCredentialStore::removePassword(const QString &account)
+void KeychainCredentialStore::giveUp()
 {
-    auto *job = new QKeychain::DeletePasswordJob(m_service);
-    job->setKey(account);
-    runJob(job, m_timeoutMs);
+    if (m_running)
+        m_running->disconnect(this);
+    m_running = nullptr;
+    finishJob(false);
 }

@@ -2,21 +2,33 @@
 
 #include "launcher/credentialstore.h"
 
+#include <QPointer>
+#include <QTimer>
+
+namespace QKeychain
+{
+class Job;
+}
+
 // The operating system's credential store (Credential Manager on Windows, the Secret
-// Service through libsecret on Linux). The calls wait for the store's answer.
+// Service through libsecret on Linux), asked without waiting for it.
 class KeychainCredentialStore : public CredentialStore
 {
+    Q_OBJECT
+
 public:
-    // A store that hangs must not freeze the launcher for long: each call gives up after
-    // `timeoutMs`.
+    // A store that does not answer within `timeoutMs` counts as failed for that request.
     explicit KeychainCredentialStore(const QString &service = QStringLiteral("vandrel-launcher"),
                                      int timeoutMs = 10000);
 
-    QString readPassword(const QString &account) override;
-    void writePassword(const QString &account, const QString &password) override;
-    void removePassword(const QString &account) override;
+protected:
+    void startJob(const Job &job) override;
 
 private:
+    void finishKeychainJob(QKeychain::Job *job);
+    void giveUp();
+
     QString m_service;
-    int m_timeoutMs;
+    QPointer<QKeychain::Job> m_running;
+    QTimer m_timeout;
 };

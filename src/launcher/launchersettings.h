@@ -2,34 +2,47 @@
 
 #include "launcher/credentialstore.h"
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
 // The remembered login: the user name and joystick flag in a JSON file, the password in
-// the credential store.
-class LauncherSettings
+// the credential store. The file is written first; the store follows in the same order,
+// so it never keeps a password of an account that the file does not name.
+class LauncherSettings : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit LauncherSettings(std::shared_ptr<CredentialStore> store);
+    explicit LauncherSettings(std::shared_ptr<CredentialStore> store, QObject *parent = nullptr);
 
     // "~/.vandrel/vandrel-launcher-config.json", with the platform's separators.
     static QString defaultFilePath();
+    // Creates the folder of the settings file, readable by its owner only.
+    static void createDirectory(const QString &path);
 
+    // Reads the file; the saved password follows from the credential store, and `loaded`
+    // tells when it is known (at once when the store answers at once).
     bool load(const QString &path);
     bool save(const QString &path);
 
     QString savedUsername() const { return m_savedUsername; }
-    void setSavedUsername(const QString &username) { m_savedUsername = username; }
+    void setSavedUsername(const QString &username);
     QString savedPassword() const { return m_savedPassword; }
-    void setSavedPassword(const QString &password) { m_savedPassword = password; }
+    void setSavedPassword(const QString &password);
     bool savedJoystickState() const { return m_savedJoystickState; }
 
+signals:
+    void loaded();
+
 private:
+    void takeReadPassword(const QString &account, const QString &password);
     void saveCredentials();
 
     QString m_savedUsername;
     QString m_savedPassword;
     bool m_savedJoystickState = false;
     QString m_storedAccount;
+    bool m_awaitingPassword = false;
     std::shared_ptr<CredentialStore> m_store;
 };

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 
 Vandrel::Vandrel(QObject *parent) : Vandrel(std::make_shared<KeychainCredentialStore>(), parent) {}
 
@@ -16,7 +15,7 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     : QObject(parent), QQuickImageProvider(QQmlImageProviderBase::Pixmap),
       m_settings(std::move(credentialStore))
 {
-    QDir::home().mkpath(QStringLiteral(".vandrel"));
+    LauncherSettings::createDirectory(LauncherSettings::defaultFilePath());
 
     m_login = new SiteLogin(m_config, m_settings, LauncherSettings::defaultFilePath(), this);
     m_board = new ChannelBoard(m_config, this);
@@ -36,11 +35,8 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     connect(m_session, &GameSession::controlConnectionFailed, this,
             &Vandrel::controlConnectionFailed);
 
+    connect(&m_settings, &LauncherSettings::loaded, this, &Vandrel::logInWithSavedLogin);
     m_settings.load(LauncherSettings::defaultFilePath());
-    const QString username = m_settings.savedUsername();
-    const QString password = m_settings.savedPassword();
-    if (!username.isEmpty() && !password.isEmpty())
-        tryLogin(username, password);
 }
 
 Vandrel::~Vandrel() = default;
@@ -53,6 +49,17 @@ QString Vandrel::versionString() const
 void Vandrel::tryLogin(QString username, QString password)
 {
     m_login->logIn(username, password);
+}
+
+void Vandrel::logInWithSavedLogin()
+{
+    // The saved password may arrive after the member has logged in by hand; theirs decides.
+    if (!m_login->member().isEmpty())
+        return;
+    const QString username = m_settings.savedUsername();
+    const QString password = m_settings.savedPassword();
+    if (!username.isEmpty() && !password.isEmpty())
+        tryLogin(username, password);
 }
 
 void Vandrel::reportLogin(const QString &username, const QString &password)

@@ -69,6 +69,7 @@ private slots:
     QPixmap requestPixmap(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
+    void logInWithSavedLogin();
     void reportLogin(const QString &username, const QString &password);
     void reportClientStarted(int gameNo, const QString &program, const QStringList &arguments);
 

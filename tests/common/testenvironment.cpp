@@ -1,6 +1,10 @@
 #include "testenvironment.h"
 
+#include "launcher/credentialstore.h"
+
 #include <QDir>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace TestEnvironment
 {
@@ -13,6 +17,28 @@ QString certificatesDir()
 void trustTestCa()
 {
     qputenv("VANDREL_CA_CERTIFICATES", QFile::encodeName(certificatesDir() + "/ca.pem"));
+}
+
+bool waitUntilIdle(CredentialStore &store)
+{
+    return QTest::qWaitFor([&store] { return store.isIdle(); }, 15000);
+}
+
+QString storedPassword(CredentialStore &store, const QString &account)
+{
+    QString answer;
+    bool answered = false;
+    QObject context;
+    QObject::connect(&store, &CredentialStore::passwordRead, &context,
+                     [&](const QString &readAccount, const QString &password) {
+                         if (readAccount != account || answered)
+                             return;
+                         answer = password;
+                         answered = true;
+                     });
+    store.readPassword(account);
+    QTest::qWaitFor([&answered] { return answered; }, 15000);
+    return answer;
 }
 
 } // namespace TestEnvironment

@@ -3,12 +3,19 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class CredentialStore;
+
 namespace TestEnvironment
 {
 
 QString certificatesDir();
 // Makes the launcher's TLS connections trust the test CA, as VANDREL_CA_CERTIFICATES does.
 void trustTestCa();
+
+// Waits until the store has carried out every request; false after 15 s.
+bool waitUntilIdle(CredentialStore &store);
+// The store's answer to a read of `account`; empty also when it never answers.
+QString storedPassword(CredentialStore &store, const QString &account);
 
 } // namespace TestEnvironment
 

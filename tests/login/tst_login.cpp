@@ -530,12 +530,13 @@ void TestLogin::savedLoginInRealCredentialStore()
 
     TestServiceSite site(QJsonObject{});
     QVERIFY(site.start());
-    KeychainCredentialStore keychain;
+    const auto keychain = std::make_shared<KeychainCredentialStore>();
     {
-        Vandrel vandrel;
+        Vandrel vandrel(keychain);
         QVERIFY(site.logIn(vandrel, "alice", password));
+        QVERIFY(TestEnvironment::waitUntilIdle(*keychain));
     }
-    QCOMPARE(keychain.readPassword("alice"), password);
+    QCOMPARE(TestEnvironment::storedPassword(*keychain, "alice"), password);
 
     // The next start reads the password back from the store and logs in with it; this
     // time the site refuses, which removes the entry.
@@ -544,14 +545,14 @@ void TestLogin::savedLoginInRealCredentialStore()
         response.status = 401;
         return response;
     });
-    Vandrel restarted;
+    Vandrel restarted(keychain);
     LoginWatcher watcher(restarted);
     QVERIFY(watcher.waitForOutcome());
     QCOMPARE(site.server().requests().size(), 2);
     QCOMPARE(site.server().requests().last().headers.value("authorization"),
              basicAuthorization("alice", password));
     QCOMPARE(watcher.failed.size(), 1);
-    QCOMPARE(keychain.readPassword("alice"), QString());
+    QCOMPARE(TestEnvironment::storedPassword(*keychain, "alice"), QString());
 }
 
 QTEST_MAIN(TestLogin)

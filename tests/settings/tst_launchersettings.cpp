@@ -1,9 +1,13 @@
 #include "launcher/credentialstore.h"
 #include "launcher/launchersettings.h"
 
+#include "logcapture.h"
+
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using StoreEntries = QHash<QString, QString>;
 
@@ -19,6 +23,10 @@ private slots:
     void saveAfterLogins_data();
     void saveAfterLogins();
     void saveIntoMissingDirectory();
+    void onlyRegularFilesAreReadAndReplaced_data();
+    void onlyRegularFilesAreReadAndReplaced();
+    void linkToRegularFileIsFollowed();
+    void fileAndFolderAreTheOwnersAlone();
 
 private:
     void writeFile(const QByteArray &content);
@@ -33,6 +41,14 @@ namespace
 {
 
 const QByteArray noFile = QByteArrayLiteral("<no file>");
+
+int accessMode(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 0777);
+}
 
 // Qt's indented JSON as the launcher writes it.
 QByteArray expectedFile(const QString &username, bool joystick)
@@ -52,7 +68,10 @@ void TestLauncherSettings::init()
 {
     QVERIFY(m_dir.isValid());
     m_path = m_dir.filePath(QStringLiteral("vandrel-launcher-config.json"));
-    QFile::remove(m_path);
+    if (QFileInfo(m_path).isDir() && !QFileInfo(m_path).isSymLink())
+        QDir(m_path).removeRecursively();
+    else
+        QFile::remove(m_path);
     m_store = std::make_shared<MemoryCredentialStore>();
 }
 
@@ -221,16 +240,103 @@ void TestLauncherSettings::saveIntoMissingDirectory()
     LauncherSettings settings(m_store);
     settings.setSavedUsername(QStringLiteral("alice"));
     settings.setSavedPassword(QStringLiteral("secret"));
+    LogCapture log;
 
     QVERIFY(!settings.save(path));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(settings.savedUsername(), QStringLiteral("alice"));
     QCOMPARE(settings.savedPassword(), QStringLiteral("secret"));
-    QCOMPARE(m_store->entries(), (StoreEntries{{"alice", "secret"}}));
+    // No file names alice yet, so the store keeps no password for her.
+    QVERIFY(m_store->entries().isEmpty());
+    QVERIFY(log.anyContains(QStringLiteral("Could not save the settings to \"%1\"").arg(path)));
 
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("missing")));
     QVERIFY(settings.save(path));
     QVERIFY(QFile::exists(path));
+    QCOMPARE(m_store->entries(), (StoreEntries{{"alice", "secret"}}));
+}
+
+void TestLauncherSettings::onlyRegularFilesAreReadAndReplaced_data()
+{
+    QTest::addColumn<QString>("standing");
+
+    QTest::newRow("link to a device") << "link to /dev/zero";
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("oversized file") << "large file";
+}
+
+void TestLauncherSettings::onlyRegularFilesAreReadAndReplaced()
+{
+    QFETCH(QString, standing);
+    if (standing == "link to /dev/zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
+    else if (standing == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+    else if (standing == "folder")
+        QVERIFY(QDir().mkdir(m_path));
+    else
+        writeFile(R"({"savedUsername": "alice"})" + QByteArray(64 * 1024, ' '));
+    const QFileInfo before(m_path);
+    LauncherSettings settings(m_store);
+    QSignalSpy loaded(&settings, &LauncherSettings::loaded);
+    LogCapture log;
+
+    QVERIFY(!settings.load(m_path));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(settings.savedUsername(), QString());
+    QVERIFY(log.anyContains(QStringLiteral("Not reading the settings file")));
+
+    settings.setSavedUsername(QStringLiteral("alice"));
+    settings.setSavedPassword(QStringLiteral("secret"));
+    QCOMPARE(settings.save(m_path), standing == "large file");
+    const QFileInfo after(m_path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(QFileInfo(QStringLiteral("/dev/zero")).isFile(), false);
+    QCOMPARE(m_store->entries().isEmpty(), standing != "large file");
+}
+
+void TestLauncherSettings::linkToRegularFileIsFollowed()
+{
+    const QString target = m_dir.filePath(QStringLiteral("dotfiles-settings.json"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"savedUsername": "alice"})");
+    }
+    QVERIFY(QFile::link(target, m_path));
+    LauncherSettings settings(m_store);
+    QVERIFY(settings.load(m_path));
+    QCOMPARE(settings.savedUsername(), QStringLiteral("alice"));
+
+    settings.setSavedUsername(QStringLiteral("bob"));
+    QVERIFY(settings.save(m_path));
+    QVERIFY(QFileInfo(m_path).isSymLink());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expectedFile(QStringLiteral("bob"), false));
+}
+
+void TestLauncherSettings::fileAndFolderAreTheOwnersAlone()
+{
+    const QString path = m_dir.filePath(QStringLiteral(".vandrel/vandrel-launcher-config.json"));
+    LauncherSettings::createDirectory(path);
+    QCOMPARE(accessMode(QFileInfo(path).absolutePath()), 0700);
+
+    // A save that was killed left its temporary file behind; the next start removes it.
+    const QString stale = path + QStringLiteral(".Ab3dE9");
+    {
+        QFile file(stale);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    LauncherSettings settings(m_store);
+    settings.load(path);
+    QVERIFY(!QFile::exists(stale));
+
+    settings.setSavedUsername(QStringLiteral("alice"));
+    QVERIFY(settings.save(path));
+    QCOMPARE(accessMode(path), 0600);
 }
 
 QTEST_GUILESS_MAIN(TestLauncherSettings)

@@ -1,13 +1,14 @@
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/launchersettings.h"
 #include "logcapture.h"
+#include "testenvironment.h"
 
-#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Started with a session bus address that leads nowhere: the store answers like an
-// empty one, without a word and without waiting out its timeout.
+// Started with a session bus address that leads nowhere: the store answers like an empty
+// one, and each failed request is logged without the password.
 class TestUnreachableCredentialStore : public QObject
 {
     Q_OBJECT
@@ -26,24 +27,31 @@ void TestUnreachableCredentialStore::behavesAsEmptyStore()
         file.write(R"({"savedUsername": "alice", "savedJoystickState": true})");
     }
     LogCapture log;
-    QElapsedTimer timer;
-    timer.start();
+    auto store = std::make_shared<KeychainCredentialStore>();
 
-    LauncherSettings settings(std::make_shared<KeychainCredentialStore>());
+    LauncherSettings settings(store);
+    QSignalSpy loaded(&settings, &LauncherSettings::loaded);
     QVERIFY(settings.load(path));
+    QVERIFY(loaded.wait());
     QCOMPARE(settings.savedUsername(), QStringLiteral("alice"));
     QCOMPARE(settings.savedPassword(), QString());
 
     settings.setSavedPassword(QStringLiteral("secret"));
     QVERIFY(settings.save(path));
-    LauncherSettings nextStart(std::make_shared<KeychainCredentialStore>());
+    QVERIFY(TestEnvironment::waitUntilIdle(*store));
+    LauncherSettings nextStart(store);
+    QSignalSpy loadedAgain(&nextStart, &LauncherSettings::loaded);
     QVERIFY(nextStart.load(path));
+    QVERIFY(loadedAgain.wait());
     QCOMPARE(nextStart.savedUsername(), QStringLiteral("alice"));
     QCOMPARE(nextStart.savedPassword(), QString());
     QVERIFY(nextStart.savedJoystickState());
 
-    QVERIFY2(timer.elapsed() < 10000, "a call waited for the store's timeout");
-    QCOMPARE(log.texts(), QStringList());
+    QCOMPARE(log.texts(),
+             (QStringList{"The credential store could not read the password of \"alice\"",
+                          "The credential store could not store the password of \"alice\"",
+                          "The credential store could not read the password of \"alice\""}));
+    QVERIFY(!log.anyContains(QStringLiteral("secret")));
 }
 
 QTEST_GUILESS_MAIN(TestUnreachableCredentialStore)
