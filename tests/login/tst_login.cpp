@@ -1,3 +1,4 @@
+#include "heldcredentialstore.h"
 #include "launcher/credentialstore.h"
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/vandrel.h"
@@ -130,6 +131,8 @@ private slots:
     void quitUpdate_data();
     void quitUpdate();
     void savedLoginInRealCredentialStore();
+    void loginByHandWhileSavedPasswordIsRead();
+    void quitWhileLoginRuns();
 
 private:
     void serve(int status, const QByteArray &body);
@@ -553,6 +556,54 @@ void TestLogin::savedLoginInRealCredentialStore()
              basicAuthorization("alice", password));
     QCOMPARE(watcher.failed.size(), 1);
     QCOMPARE(TestEnvironment::storedPassword(*keychain, "alice"), QString());
+}
+
+void TestLogin::loginByHandWhileSavedPasswordIsRead()
+{
+    serve(200, page(QByteArray()));
+    auto store = std::make_shared<HeldCredentialStore>();
+    store->entries.insert("alice", password);
+    LauncherSettings::createDirectory(m_home->settingsFilePath());
+    {
+        LauncherSettings earlier(store);
+        earlier.setSavedUsername("alice");
+        QVERIFY(earlier.save(m_home->settingsFilePath()));
+    }
+    Vandrel vandrel(store);
+    LoginWatcher watcher(vandrel);
+
+    // The keyring has not answered yet when the member logs in by hand as bob.
+    vandrel.tryLogin("bob", passwordsUsed.at(1));
+    QVERIFY(watcher.waitForOutcome());
+    store->answer();
+
+    QCOMPARE(m_site->requests().size(), 1);
+    QCOMPARE(m_site->requests().constFirst().headers.value("authorization"),
+             basicAuthorization("bob", passwordsUsed.at(1)));
+    QCOMPARE(readJson(m_home->settingsFilePath()).value("savedUsername").toString(), "bob");
+    QCOMPARE(store->entries, (QHash<QString, QString>{{"bob", passwordsUsed.at(1)}}));
+    QVERIFY(store->isIdle());
+}
+
+void TestLogin::quitWhileLoginRuns()
+{
+    serve(200, page(QByteArray()));
+    seedSavedLogin("alice", password);
+    Vandrel vandrel(m_store);
+    LoginWatcher watcher(vandrel);
+    vandrel.tryLogin("bob", passwordsUsed.at(1));
+
+    QTimer::singleShot(0, &vandrel, &Vandrel::quit);
+    QCoreApplication::exec();
+
+    // At every point the file is whole and names the one member whose password the store
+    // holds; once both answers are in, the one handled last decides.
+    const QString saved = readJson(m_home->settingsFilePath()).value("savedUsername").toString();
+    QCOMPARE(m_store->entries().keys(), QStringList{saved});
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.succeeded.count(), 2, outcomeTimeout);
+    const QString last = watcher.succeeded.constLast().constFirst().toString();
+    QCOMPARE(readJson(m_home->settingsFilePath()).value("savedUsername").toString(), last);
+    QCOMPARE(m_store->entries().keys(), QStringList{last});
 }
 
 QTEST_MAIN(TestLogin)
