@@ -102,7 +102,7 @@ void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays_data()
         emit v->loginFailed(QString(), QString());
     }) << "loginFailed" << QSize(400, 240)
                                   << QStringList{"Invalid username or password", "Ok"}
-                                  << "loginFailedOkButton" << true << false;
+                                  << "loginFailed.button" << true << false;
     QTest::newRow("moonlight failed, path appended without a space")
         << Trigger([](Vandrel *v) {
                emit v->moonlightClientFailed(QStringLiteral("moonlight"), {QStringLiteral("-x")});
@@ -113,7 +113,7 @@ void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays_data()
                        "PATH, or specify the full moonlight path manually using "
                        "--moonlight-client option from command line",
                        "Ok"}
-        << "startGameFailedOkButton" << true << false;
+        << "startGameFailed.button" << true << false;
     QTest::newRow("update required")
         << Trigger([](Vandrel *v) {
                emit v->updateRequired(QStringLiteral("0.9"),
@@ -128,7 +128,7 @@ void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays_data()
         << Trigger([](Vandrel *v) { emit v->controlConnectionFailed(); })
         << "controlConnectionFailed" << QSize(560, 240)
         << QStringList{"Control connection not eastablished or closed by peer", "Ok"}
-        << "controlConnectionFailedOkButton" << true << false;
+        << "controlConnectionFailed.button" << true << false;
 }
 
 void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays()

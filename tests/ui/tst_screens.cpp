@@ -1,7 +1,6 @@
 #include "qmlharness.h"
 #include "recordinglauncher.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -38,7 +37,7 @@ private slots:
 
 private:
     void showChannelScreen();
-    QString shownPicture(const QString &buttonId) const;
+    QString shownPicture(const QString &button) const;
     QStringList checkCalls() const;
 
     std::unique_ptr<QmlHarness> m_ui;
@@ -71,14 +70,9 @@ void ScreensTest::showChannelScreen()
     QTRY_VERIFY(m_ui->property("mainForm.keysInput", "activeFocus").toBool());
 }
 
-QString ScreensTest::shownPicture(const QString &buttonId) const
+QString ScreensTest::shownPicture(const QString &button) const
 {
-    const QList<QQuickItem *> children = m_ui->item(buttonId)->childItems();
-    for (QQuickItem *child : children) {
-        if (child->property("source").isValid())
-            return child->property("source").toUrl().toString();
-    }
-    return QString();
+    return m_ui->property(button + QStringLiteral(".picture"), "source").toUrl().toString();
 }
 
 // QTest offers typing whole texts only to widgets.
@@ -183,14 +177,14 @@ void ScreensTest::linkToolTipAppearsAfterHalfASecond()
     QObject *button = m_ui->object(QStringLiteral("loginForm.twitchButton"));
     QQmlExpression toolTipOf(qmlContext(button), button, QStringLiteral("ToolTip.toolTip"));
     QTest::mouseMove(m_ui->window(), m_ui->centreOf(QStringLiteral("loginForm.twitchButton")));
-    QElapsedTimer hovering;
-    hovering.start();
     QVERIFY(m_ui->property(QStringLiteral("loginForm.twitchButton"), "hovered").toBool());
     auto *toolTip = toolTipOf.evaluate().value<QObject *>();
     QVERIFY(toolTip);
+    // Asked for, but held back by its delay rather than shown at once.
+    QCOMPARE(toolTip->property("delay").toInt(), 500);
+    QVERIFY(!toolTip->property("visible").toBool());
 
     QTRY_VERIFY(toolTip->property("visible").toBool());
-    QVERIFY(hovering.elapsed() >= 450);
     QCOMPARE(toolTip->property("text").toString(), QStringLiteral("Twitch"));
 
     QTest::mouseMove(m_ui->window(), QPoint(400, 20));
@@ -204,7 +198,7 @@ void ScreensTest::upgradeClosesThePopupBeforeQuitting()
     bool openWhenQuitting = true;
     connect(m_launcher, &RecordingLauncher::called, this,
             [&] { openWhenQuitting = m_ui->property("updateRequired", "visible").toBool(); });
-    m_ui->click(QStringLiteral("upgradeRequiredOkButton"));
+    m_ui->click(QStringLiteral("updateRequired.button"));
     QCOMPARE(m_launcher->calls(), QStringList{"quitUpdate()"});
     QVERIFY(!openWhenQuitting);
 }
@@ -382,12 +376,9 @@ void ScreensTest::altKeys()
         QCOMPARE(keys->size(), QSize(880, 360));
         QVERIFY(keys->flags() & Qt::WindowStaysOnTopHint);
     }
-    QQuickItem *closeButton = nullptr;
-    for (QQuickItem *child : first->contentItem()->childItems()) {
-        if (child->property("text").toString() == QLatin1String("Close"))
-            closeButton = child;
-    }
+    auto *closeButton = qobject_cast<QQuickItem *>(QmlHarness::find(first, "closeButton"));
     QVERIFY(closeButton);
+    QCOMPARE(closeButton->property("text").toString(), QStringLiteral("Close"));
     QCOMPARE(closeButton->x(), 750.0);
     QTest::mouseClick(
         first, Qt::LeftButton, Qt::NoModifier,
