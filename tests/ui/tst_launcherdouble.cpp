@@ -7,7 +7,7 @@
 
 // The screen tests drive the documents through RecordingLauncher, so they only say something
 // about the program while the double offers QML exactly the launcher's script interface.
-class LauncherDoubleTest : public QObject
+class TestLauncherDouble : public QObject
 {
     Q_OBJECT
 
@@ -76,7 +76,7 @@ const QString versionProperty =
 
 } // namespace
 
-void LauncherDoubleTest::doubleOffersEverythingTheLauncherOffers()
+void TestLauncherDouble::doubleOffersEverythingTheLauncherOffers()
 {
     const QStringList launcher = scriptInterface(Vandrel::staticMetaObject);
     QVERIFY2(launcher.contains(versionProperty), qPrintable(launcher.join('\n')));
@@ -86,7 +86,7 @@ void LauncherDoubleTest::doubleOffersEverythingTheLauncherOffers()
     QVERIFY2(missing.isEmpty(), qPrintable("missing on the double:\n" + missing.join('\n')));
 }
 
-void LauncherDoubleTest::doubleOffersNothingTheLauncherLacks()
+void TestLauncherDouble::doubleOffersNothingTheLauncherLacks()
 {
     QStringList extra = missingFrom(scriptInterface(Vandrel::staticMetaObject),
                                     scriptInterface(RecordingLauncher::staticMetaObject));
@@ -95,5 +95,5 @@ void LauncherDoubleTest::doubleOffersNothingTheLauncherLacks()
     QVERIFY2(extra.isEmpty(), qPrintable("unknown to the launcher:\n" + extra.join('\n')));
 }
 
-QTEST_GUILESS_MAIN(LauncherDoubleTest)
+QTEST_GUILESS_MAIN(TestLauncherDouble)
 #include "tst_launcherdouble.moc"
