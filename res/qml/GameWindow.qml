@@ -18,6 +18,7 @@ Item {
 
     Image {
         id: channelImage
+        objectName: "channelImage"
         anchors.centerIn: parent
         width: Constants.channelImageWidth
         height: Constants.channelImageHeight

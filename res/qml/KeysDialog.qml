@@ -20,7 +20,8 @@ Window {
     }
 
     Button {
-        text: "Close"
+        objectName: "closeButton"
+        text: qsTr("Close")
         width: 120
         x: 750
         anchors.bottom: parent.bottom

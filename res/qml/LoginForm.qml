@@ -13,6 +13,7 @@ Rectangle {
 
     TextField {
         id: usernameField
+        objectName: "usernameField"
         x: 316
         y: 232
         width: 338
@@ -24,6 +25,7 @@ Rectangle {
 
     TextField {
         id: passwordField
+        objectName: "passwordField"
         x: 316
         y: 330
         width: 338
@@ -35,6 +37,7 @@ Rectangle {
 
     PictureButton {
         id: loginButton
+        objectName: "loginButton"
         x: 438
         y: 414
         width: 102
@@ -46,6 +49,7 @@ Rectangle {
 
     PictureButton {
         id: signupButton
+        objectName: "signupButton"
         x: 552
         y: 414
         width: 102
@@ -57,6 +61,7 @@ Rectangle {
 
     PictureButton {
         id: donateButton
+        objectName: "donateButton"
         x: 61
         y: 57
         width: 110
@@ -68,6 +73,7 @@ Rectangle {
 
     PictureButton {
         id: twitchButton
+        objectName: "twitchButton"
         x: 58
         y: 496
         width: 54
@@ -82,6 +88,7 @@ Rectangle {
 
     PictureButton {
         id: discordButton
+        objectName: "discordButton"
         x: 148
         y: 496
         width: 54
@@ -96,6 +103,7 @@ Rectangle {
 
     PictureButton {
         id: youtubeButton
+        objectName: "youtubeButton"
         x: 238
         y: 496
         width: 54

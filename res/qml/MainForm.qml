@@ -60,6 +60,7 @@ Rectangle {
 
     Item {
         id: keysInput
+        objectName: "keysInput"
         x: 0
         y: 0
 
@@ -89,6 +90,7 @@ Rectangle {
 
     PictureButton {
         id: orderButton
+        objectName: "orderButton"
         x: 67
         y: 63
         width: 162
@@ -98,22 +100,23 @@ Rectangle {
         onClicked: vandrel.tryOrder()
     }
 
-    GameWindow { id: gameWindowOne; x: 69; y: 280; gameNo: 0 }
-    GameWindow { id: gameWindowTwo; x: 264; y: 280; gameNo: 1 }
-    GameWindow { id: gameWindowThree; x: 459; y: 280; gameNo: 2 }
-    GameWindow { id: gameWindowFour; x: 654; y: 280; gameNo: 3 }
-    GameWindow { id: gameWindowFive; x: 849; y: 280; gameNo: 4 }
-    GameWindow { id: gameWindowSix; x: 1044; y: 280; gameNo: 5 }
+    GameWindow { id: gameWindowOne; objectName: "gameWindowOne"; x: 69; y: 280; gameNo: 0 }
+    GameWindow { id: gameWindowTwo; objectName: "gameWindowTwo"; x: 264; y: 280; gameNo: 1 }
+    GameWindow { id: gameWindowThree; objectName: "gameWindowThree"; x: 459; y: 280; gameNo: 2 }
+    GameWindow { id: gameWindowFour; objectName: "gameWindowFour"; x: 654; y: 280; gameNo: 3 }
+    GameWindow { id: gameWindowFive; objectName: "gameWindowFive"; x: 849; y: 280; gameNo: 4 }
+    GameWindow { id: gameWindowSix; objectName: "gameWindowSix"; x: 1044; y: 280; gameNo: 5 }
 
-    GameButton { id: gameButtonOne; x: 69; y: 522; width: 152; height: 150; gameNo: 0; enabled: gameWindowOne.online }
-    GameButton { id: gameButtonTwo; x: 264; y: 522; width: 152; height: 150; gameNo: 1; enabled: gameWindowTwo.online }
-    GameButton { id: gameButtonThree; x: 459; y: 522; width: 152; height: 150; gameNo: 2; enabled: gameWindowThree.online }
-    GameButton { id: gameButtonFour; x: 654; y: 522; width: 152; height: 150; gameNo: 3; enabled: gameWindowFour.online }
-    GameButton { id: gameButtonFive; x: 849; y: 522; width: 152; height: 150; gameNo: 4; enabled: gameWindowFive.online }
-    GameButton { id: gameButtonSix; x: 1044; y: 522; width: 152; height: 150; gameNo: 5; enabled: gameWindowSix.online }
+    GameButton { id: gameButtonOne; objectName: "gameButtonOne"; x: 69; y: 522; width: 152; height: 150; gameNo: 0; enabled: gameWindowOne.online }
+    GameButton { id: gameButtonTwo; objectName: "gameButtonTwo"; x: 264; y: 522; width: 152; height: 150; gameNo: 1; enabled: gameWindowTwo.online }
+    GameButton { id: gameButtonThree; objectName: "gameButtonThree"; x: 459; y: 522; width: 152; height: 150; gameNo: 2; enabled: gameWindowThree.online }
+    GameButton { id: gameButtonFour; objectName: "gameButtonFour"; x: 654; y: 522; width: 152; height: 150; gameNo: 3; enabled: gameWindowFour.online }
+    GameButton { id: gameButtonFive; objectName: "gameButtonFive"; x: 849; y: 522; width: 152; height: 150; gameNo: 4; enabled: gameWindowFive.online }
+    GameButton { id: gameButtonSix; objectName: "gameButtonSix"; x: 1044; y: 522; width: 152; height: 150; gameNo: 5; enabled: gameWindowSix.online }
 
     Timer {
         id: refreshTimer
+        objectName: "refreshTimer"
         interval: 60000
         repeat: true
         running: false

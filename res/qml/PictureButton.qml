@@ -23,6 +23,7 @@ Item {
     }
 
     Image {
+        objectName: "picture"
         anchors.centerIn: parent
         source: (pictureButton.enabled || pictureButton.disabledImage === "")
                 ? (mouseArea.pressed ? pictureButton.pressedImage : pictureButton.enabledImage)

@@ -11,241 +11,74 @@ Window {
     height: loginForm.height
     minimumHeight: loginForm.height
     maximumHeight: loginForm.height
-    title: qsTr("Vandrel Launcher v") + vandrel.versionString
+    title: qsTr("Vandrel Launcher v%1").arg(vandrel.versionString)
 
     Item {
         anchors.fill: parent
 
         LoginForm {
             id: loginForm
+            objectName: "loginForm"
             anchors.centerIn: parent
             visible: true
         }
 
         MainForm {
             id: mainForm
+            objectName: "mainForm"
             anchors.centerIn: parent
             visible: false
         }
 
-        Popup {
+        MessagePopup {
             id: loginFailed
+            objectName: "loginFailed"
             width: 400
             height: 240
-            anchors.centerIn: parent
-            modal: true
-            padding: 0
-            closePolicy: Popup.CloseOnEscape
-            onOpened: loginFailedOkButton.forceActiveFocus()
-            background: Rectangle {
-                color: "#444444"
-            }
-
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                anchors.topMargin: 20
-                text: qsTr("Invalid username or password")
-                color: "#dddddd"
-                font.pixelSize: 20
-            }
-
-            Button {
-                id: loginFailedOkButton
-                width: 120
-                height: 40
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                hoverEnabled: true
-                contentItem: Text {
-                    text: "Ok"
-                    color: "#dddddd"
-                    font.pixelSize: 20
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    color: loginFailedOkButton.pressed ? "#666666" : (loginFailedOkButton.hovered ? "#555555" : "#444444")
-                }
-                onClicked: loginFailed.close()
-            }
+            title: qsTr("Invalid username or password")
         }
 
-        Popup {
+        MessagePopup {
             id: startGameFailed
+            objectName: "startGameFailed"
             property string moonlightPath: "/bin/moonlight"
 
             width: 600
             height: 240
-            anchors.centerIn: parent
-            modal: true
-            padding: 0
-            closePolicy: Popup.CloseOnEscape
-            onOpened: startGameFailedOkButton.forceActiveFocus()
-            background: Rectangle {
-                color: "#444444"
-            }
-
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                anchors.topMargin: 20
-                width: 560
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("Failed to start Moonlight client at path") + startGameFailed.moonlightPath
-                color: "#dddddd"
-                font.pixelSize: 16
-            }
-
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                anchors.topMargin: 80
-                width: 560
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("Please check whether path to the moonlight command is added to your PATH, or specify the full moonlight path manually using --moonlight-client option from command line")
-                color: "#dddddd"
-                font.pixelSize: 16
-            }
-
-            Button {
-                id: startGameFailedOkButton
-                width: 120
-                height: 40
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                hoverEnabled: true
-                contentItem: Text {
-                    text: "Ok"
-                    color: "#dddddd"
-                    font.pixelSize: 20
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    color: startGameFailedOkButton.pressed ? "#666666" : (startGameFailedOkButton.hovered ? "#555555" : "#444444")
-                }
-                onClicked: startGameFailed.close()
-            }
+            text: qsTr("Failed to start Moonlight client at path%1").arg(moonlightPath)
+            // A path is often one long word; it must still break inside the popup.
+            textWrapMode: Text.Wrap
+            details: qsTr("Please check whether path to the moonlight command is added to your PATH, or specify the full moonlight path manually using --moonlight-client option from command line")
+            detailsY: 80
         }
 
-        Popup {
+        MessagePopup {
             id: updateRequired
+            objectName: "updateRequired"
             property string currentVersion: vandrel.versionString
             property string lastVersion: ""
             property string downloadUrl: ""
 
             width: 600
             height: 300
-            anchors.centerIn: parent
-            modal: true
-            padding: 0
             // The "outside parent" reasons are left out on purpose: Qt then ignores clicks inside
             // the parent, which fills the window, so the popup could never be clicked away.
             closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
-            background: Rectangle {
-                color: "#444444"
-            }
-
-            Text {
-                id: firstUpdateText
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                anchors.topMargin: 40
-                width: 560
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("Warning! You are using Vandrel launcher version ") + updateRequired.currentVersion
-                      + qsTr(" while version ") + updateRequired.lastVersion
-                      + qsTr(" is available. You should upgrade to continue.")
-                color: "#dddddd"
-                font.pixelSize: 16
-            }
-
-            Text {
-                id: secondUpdateText
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: firstUpdateText.bottom
-                anchors.topMargin: 40
-                width: 560
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("You can download the last version at") + "\n" + updateRequired.downloadUrl
-                color: "#dddddd"
-                font.pixelSize: 16
-            }
-
-            Button {
-                id: upgradeRequiredOkButton
-                width: 120
-                height: 40
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                hoverEnabled: true
-                contentItem: Text {
-                    text: "Upgrade"
-                    color: "#dddddd"
-                    font.pixelSize: 20
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    color: upgradeRequiredOkButton.pressed ? "#666666" : (upgradeRequiredOkButton.hovered ? "#555555" : "#444444")
-                }
-                onClicked: {
-                    updateRequired.close()
-                    vandrel.quitUpdate()
-                }
-            }
+            textTopMargin: 40
+            text: qsTr("Warning! You are using Vandrel launcher version %1 while version %2 is available. You should upgrade to continue.")
+                  .arg(currentVersion).arg(lastVersion)
+            details: qsTr("You can download the last version at\n%1").arg(downloadUrl)
+            buttonText: qsTr("Upgrade")
+            buttonTakesFocus: false
+            onButtonClicked: vandrel.quitUpdate()
         }
 
-        Popup {
+        MessagePopup {
             id: controlConnectionFailed
+            objectName: "controlConnectionFailed"
             width: 560
             height: 240
-            anchors.centerIn: parent
-            modal: true
-            padding: 0
-            closePolicy: Popup.CloseOnEscape
-            onOpened: controlConnectionFailedOkButton.forceActiveFocus()
-            background: Rectangle {
-                color: "#444444"
-            }
-
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                anchors.topMargin: 20
-                text: qsTr("Control connection not eastablished or closed by peer")
-                color: "#dddddd"
-                font.pixelSize: 20
-            }
-
-            Button {
-                id: controlConnectionFailedOkButton
-                width: 120
-                height: 40
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                hoverEnabled: true
-                contentItem: Text {
-                    text: "Ok"
-                    color: "#dddddd"
-                    font.pixelSize: 20
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    color: controlConnectionFailedOkButton.pressed ? "#666666" : (controlConnectionFailedOkButton.hovered ? "#555555" : "#444444")
-                }
-                onClicked: controlConnectionFailed.close()
-            }
+            title: qsTr("Control connection not eastablished or closed by peer")
         }
     }
 

@@ -1,10 +1,10 @@
 #include "qmlharness.h"
 
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 QmlHarness::QmlHarness() = default;
@@ -26,79 +26,83 @@ bool QmlHarness::load(QObject *launcher, QQuickImageProvider *provider)
 namespace
 {
 
-// The contexts in which the ids of the document that defines `object` can be resolved:
-// the object's own (for the main window), and those of the objects that document declares
-// inside it, since the engine reports a component's root in the context that uses it.
-QList<QQmlContext *> documentContexts(QObject *object)
+// An object's visual children and its own: declared items are only the former, timers and
+// popups only the latter, and a popup's content hangs below its own item.
+QObjectList childrenOf(const QObject *object)
 {
-    QList<QQmlContext *> contexts{qmlContext(object)};
     QObjectList children = object->children();
-    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+    if (const auto *item = qobject_cast<const QQuickItem *>(object)) {
         for (QQuickItem *child : item->childItems())
             children.append(child);
     }
-    for (QObject *child : children) {
-        QQmlContext *context = qmlContext(child);
-        if (context && !contexts.contains(context))
-            contexts.append(context);
+    if (const auto *window = qobject_cast<const QQuickWindow *>(object))
+        children.append(window->contentItem());
+    return children;
+}
+
+QObject *descendantNamed(QObject *root, const QString &name)
+{
+    QObjectList pending = childrenOf(root);
+    QSet<QObject *> seen;
+    while (!pending.isEmpty()) {
+        QObject *candidate = pending.takeFirst();
+        if (seen.contains(candidate))
+            continue;
+        seen.insert(candidate);
+        if (candidate->objectName() == name)
+            return candidate;
+        pending.append(childrenOf(candidate));
     }
-    return contexts;
+    return nullptr;
 }
 
 } // namespace
 
-QObject *QmlHarness::object(const QString &idPath) const
+QObject *QmlHarness::find(QObject *root, const QString &namePath)
 {
-    QObject *current = m_window;
-    const QStringList ids = idPath.split(QLatin1Char('.'));
-    for (const QString &id : ids) {
-        QObject *found = nullptr;
-        for (QQmlContext *context : documentContexts(current)) {
-            found = context->contextProperty(id).value<QObject *>();
-            if (!found) {
-                QQmlExpression expression(context, current, id);
-                const QVariant value = expression.evaluate();
-                expression.clearError();
-                found = value.value<QObject *>();
-            }
-            if (found)
-                break;
-        }
-        if (!found)
-            return nullptr;
-        current = found;
+    QObject *current = root;
+    const QStringList names = namePath.split(QLatin1Char('.'));
+    for (const QString &name : names) {
+        if (!current)
+            break;
+        current = descendantNamed(current, name);
     }
     return current;
 }
 
-QQuickItem *QmlHarness::item(const QString &idPath) const
+QObject *QmlHarness::object(const QString &namePath) const
 {
-    return qobject_cast<QQuickItem *>(object(idPath));
+    return find(m_window, namePath);
 }
 
-QVariant QmlHarness::property(const QString &idPath, const char *name) const
+QQuickItem *QmlHarness::item(const QString &namePath) const
 {
-    QObject *target = object(idPath);
+    return qobject_cast<QQuickItem *>(object(namePath));
+}
+
+QVariant QmlHarness::property(const QString &namePath, const char *name) const
+{
+    QObject *target = object(namePath);
     return target ? target->property(name) : QVariant();
 }
 
-QPoint QmlHarness::centreOf(const QString &idPath) const
+QPoint QmlHarness::centreOf(const QString &namePath) const
 {
-    const QQuickItem *target = item(idPath);
+    const QQuickItem *target = item(namePath);
     if (!target)
         return {};
     return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
 }
 
-void QmlHarness::click(const QString &idPath)
+void QmlHarness::click(const QString &namePath)
 {
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(idPath));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(namePath));
 }
 
-QStringList QmlHarness::popupTexts(const QString &popupId) const
+QStringList QmlHarness::popupTexts(const QString &popupName) const
 {
     QStringList texts;
-    auto *content = property(popupId, "contentItem").value<QQuickItem *>();
+    auto *content = property(popupName, "contentItem").value<QQuickItem *>();
     if (!content)
         return texts;
     QList<QQuickItem *> pending = content->childItems();

@@ -24,15 +24,18 @@ public:
     QQmlApplicationEngine &engine() { return m_engine; }
     const LogCapture &log() const { return m_log; }
 
-    // An object by its ids from the main window down, e.g. "loginForm.usernameField".
-    QObject *object(const QString &idPath) const;
-    QQuickItem *item(const QString &idPath) const;
-    QVariant property(const QString &idPath, const char *name) const;
+    // An object by the object names on its way down from `root`, e.g. "loginForm.usernameField";
+    // each name is looked for anywhere below the previous one.
+    static QObject *find(QObject *root, const QString &namePath);
+    // The same from the main window down.
+    QObject *object(const QString &namePath) const;
+    QQuickItem *item(const QString &namePath) const;
+    QVariant property(const QString &namePath, const char *name) const;
     // Centre of an item in window coordinates.
-    QPoint centreOf(const QString &idPath) const;
-    void click(const QString &idPath);
+    QPoint centreOf(const QString &namePath) const;
+    void click(const QString &namePath);
     // The texts of every item shown inside a popup.
-    QStringList popupTexts(const QString &popupId) const;
+    QStringList popupTexts(const QString &popupName) const;
     // Warnings and script errors that name one of the documents.
     QStringList qmlWarnings() const;
 

@@ -24,6 +24,16 @@ void RecordingLauncher::startGame(int game_no)
     record(QStringLiteral("startGame(%1)").arg(game_no));
 }
 
+void RecordingLauncher::stopGame(int game_no)
+{
+    record(QStringLiteral("stopGame(%1)").arg(game_no));
+}
+
+void RecordingLauncher::browseGameChannel(int game_no)
+{
+    record(QStringLiteral("browseGameChannel(%1)").arg(game_no));
+}
+
 void RecordingLauncher::checkChannelOnline(int game_no)
 {
     record(QStringLiteral("checkChannelOnline(%1)").arg(game_no));
@@ -32,6 +42,11 @@ void RecordingLauncher::checkChannelOnline(int game_no)
 void RecordingLauncher::requestChannelImage(int game_no, int width, int height)
 {
     record(QStringLiteral("requestChannelImage(%1, %2, %3)").arg(game_no).arg(width).arg(height));
+}
+
+void RecordingLauncher::setMoonligthClient(QString path)
+{
+    record(QStringLiteral("setMoonligthClient(%1)").arg(path));
 }
 
 void RecordingLauncher::record(const QString &call)

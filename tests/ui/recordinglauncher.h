@@ -6,8 +6,9 @@
 #include <QStringList>
 
 // Stands in for the launcher object where a test must see which slots the user interface
-// calls: same signals and slot names, every call recorded as "name(arg, ...)". As image
-// provider it answers each channel with a plain picture and records every requested id.
+// calls: the same signals and slots (tst_launcherdouble keeps them in step), every call
+// recorded as "name(arg, ...)". As image provider it answers each channel with a plain
+// picture and records every requested id.
 class RecordingLauncher : public QObject, public QQuickImageProvider
 {
     Q_OBJECT
@@ -31,7 +32,9 @@ signals:
     void channelOnline(int game_no, QString channel);
     void channelOffline(int game_no, QString channel);
     void channelImageGot(int game_no, QString channel, QPixmap pixmap);
+    void moonlightClientStarted(QString moonlight_path, QStringList moonlight_args);
     void moonlightClientFailed(QString moonlight_path, QStringList moonlight_args);
+    void moonlightClientStopped();
     void versionChanged(QString version);
     void updateRequired(QString last_version, QString download_url);
     void controlConnectionFailed();
@@ -47,9 +50,15 @@ public slots:
     void tryYoutube() { record(QStringLiteral("tryYoutube()")); }
     void tryOrder() { record(QStringLiteral("tryOrder()")); }
     void startGame(int game_no);
+    void stopGame(int game_no);
+    void browseGameChannel(int game_no);
     void checkChannelOnline(int game_no);
     void requestChannelImage(int game_no, int width = 200, int height = 300);
+    void setMoonligthClient(QString path);
+    void quit() { record(QStringLiteral("quit()")); }
     void quitUpdate() { record(QStringLiteral("quitUpdate()")); }
+    void showChat() { record(QStringLiteral("showChat()")); }
+    void hideChat() { record(QStringLiteral("hideChat()")); }
     void toggleChat() { record(QStringLiteral("toggleChat()")); }
     void runFirewallChecks() { record(QStringLiteral("runFirewallChecks()")); }
 

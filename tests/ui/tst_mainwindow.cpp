@@ -10,7 +10,7 @@
 #include <memory>
 
 // The main window and its popups, driven by the real launcher object.
-class MainWindowTest : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private:
     Vandrel *m_vandrel = nullptr;
 };
 
-void MainWindowTest::init()
+void TestMainWindow::init()
 {
     m_home = std::make_unique<TemporaryHome>();
     // The channel screen asks Twitch at once; keep those requests on this machine.
@@ -41,7 +41,7 @@ void MainWindowTest::init()
     QVERIFY(m_ui->load(m_vandrel));
 }
 
-void MainWindowTest::cleanup()
+void TestMainWindow::cleanup()
 {
     const QStringList warnings = m_ui->qmlWarnings();
     m_ui.reset();
@@ -50,7 +50,7 @@ void MainWindowTest::cleanup()
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
-void MainWindowTest::verifyFixedSize(const QSize &size)
+void TestMainWindow::verifyFixedSize(const QSize &size)
 {
     QQuickWindow *window = m_ui->window();
     QTRY_COMPARE(window->size(), size);
@@ -58,7 +58,7 @@ void MainWindowTest::verifyFixedSize(const QSize &size)
     QCOMPARE(window->maximumSize(), size);
 }
 
-void MainWindowTest::startsAsFixedLoginWindow()
+void TestMainWindow::startsAsFixedLoginWindow()
 {
     QCOMPARE(m_ui->window()->title(), QStringLiteral("Vandrel Launcher v0.7"));
     verifyFixedSize(QSize(800, 600));
@@ -67,7 +67,7 @@ void MainWindowTest::startsAsFixedLoginWindow()
     QVERIFY(m_ui->property("loginForm.usernameField", "activeFocus").toBool());
 }
 
-void MainWindowTest::growsToFixedChannelScreenOnLogin()
+void TestMainWindow::growsToFixedChannelScreenOnLogin()
 {
     // One login reply may announce an update and then the success.
     emit m_vandrel->updateRequired(QStringLiteral("0.8"),
@@ -88,7 +88,7 @@ void MainWindowTest::growsToFixedChannelScreenOnLogin()
 using Trigger = std::function<void(Vandrel *)>;
 Q_DECLARE_METATYPE(Trigger)
 
-void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays_data()
+void TestMainWindow::popupShowsItsTextsAndClosesAsItsPolicySays_data()
 {
     QTest::addColumn<Trigger>("trigger");
     QTest::addColumn<QString>("popup");
@@ -102,7 +102,7 @@ void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays_data()
         emit v->loginFailed(QString(), QString());
     }) << "loginFailed" << QSize(400, 240)
                                   << QStringList{"Invalid username or password", "Ok"}
-                                  << "loginFailedOkButton" << true << false;
+                                  << "loginFailed.button" << true << false;
     QTest::newRow("moonlight failed, path appended without a space")
         << Trigger([](Vandrel *v) {
                emit v->moonlightClientFailed(QStringLiteral("moonlight"), {QStringLiteral("-x")});
@@ -113,7 +113,7 @@ void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays_data()
                        "PATH, or specify the full moonlight path manually using "
                        "--moonlight-client option from command line",
                        "Ok"}
-        << "startGameFailedOkButton" << true << false;
+        << "startGameFailed.button" << true << false;
     QTest::newRow("update required")
         << Trigger([](Vandrel *v) {
                emit v->updateRequired(QStringLiteral("0.9"),
@@ -128,10 +128,10 @@ void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays_data()
         << Trigger([](Vandrel *v) { emit v->controlConnectionFailed(); })
         << "controlConnectionFailed" << QSize(560, 240)
         << QStringList{"Control connection not eastablished or closed by peer", "Ok"}
-        << "controlConnectionFailedOkButton" << true << false;
+        << "controlConnectionFailed.button" << true << false;
 }
 
-void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays()
+void TestMainWindow::popupShowsItsTextsAndClosesAsItsPolicySays()
 {
     QFETCH(Trigger, trigger);
     QFETCH(QString, popup);
@@ -170,5 +170,5 @@ void MainWindowTest::popupShowsItsTextsAndClosesAsItsPolicySays()
     }
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

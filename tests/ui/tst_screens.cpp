@@ -1,7 +1,6 @@
 #include "qmlharness.h"
 #include "recordinglauncher.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -12,7 +11,7 @@
 
 // The login and channel screens, the picture button and the key help windows, seen
 // through the calls they make on the launcher.
-class ScreensTest : public QObject
+class TestScreens : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +37,7 @@ private slots:
 
 private:
     void showChannelScreen();
-    QString shownPicture(const QString &buttonId) const;
+    QString shownPicture(const QString &button) const;
     QStringList checkCalls() const;
 
     std::unique_ptr<QmlHarness> m_ui;
@@ -50,35 +49,30 @@ static const QStringList gameButtons = {"gameButtonOne",  "gameButtonTwo",  "gam
 static const QStringList gameWindows = {"gameWindowOne",  "gameWindowTwo",  "gameWindowThree",
                                         "gameWindowFour", "gameWindowFive", "gameWindowSix"};
 
-void ScreensTest::init()
+void TestScreens::init()
 {
     m_ui = std::make_unique<QmlHarness>();
     m_launcher = new RecordingLauncher;
     QVERIFY(m_ui->load(m_launcher));
 }
 
-void ScreensTest::cleanup()
+void TestScreens::cleanup()
 {
     const QStringList warnings = m_ui->qmlWarnings();
     m_ui.reset();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
-void ScreensTest::showChannelScreen()
+void TestScreens::showChannelScreen()
 {
     emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
     QTRY_VERIFY(m_ui->property("mainForm", "visible").toBool());
     QTRY_VERIFY(m_ui->property("mainForm.keysInput", "activeFocus").toBool());
 }
 
-QString ScreensTest::shownPicture(const QString &buttonId) const
+QString TestScreens::shownPicture(const QString &button) const
 {
-    const QList<QQuickItem *> children = m_ui->item(buttonId)->childItems();
-    for (QQuickItem *child : children) {
-        if (child->property("source").isValid())
-            return child->property("source").toUrl().toString();
-    }
-    return QString();
+    return m_ui->property(button + QStringLiteral(".picture"), "source").toUrl().toString();
 }
 
 // QTest offers typing whole texts only to widgets.
@@ -88,7 +82,7 @@ static void typeText(QWindow *window, const QString &text)
         QTest::keyClick(window, character.toLatin1());
 }
 
-QStringList ScreensTest::checkCalls() const
+QStringList TestScreens::checkCalls() const
 {
     QStringList calls{QStringLiteral("runFirewallChecks()")};
     for (int channel = 0; channel < 6; ++channel)
@@ -96,7 +90,7 @@ QStringList ScreensTest::checkCalls() const
     return calls;
 }
 
-void ScreensTest::enterMovesToPasswordThenLogsInOnce()
+void TestScreens::enterMovesToPasswordThenLogsInOnce()
 {
     QQuickWindow *window = m_ui->window();
     QTRY_VERIFY(m_ui->property("loginForm.usernameField", "activeFocus").toBool());
@@ -111,14 +105,14 @@ void ScreensTest::enterMovesToPasswordThenLogsInOnce()
     QCOMPARE(m_launcher->calls(), QStringList{"tryLogin( alice , s3cret)"});
 }
 
-void ScreensTest::everyLoginClickIsAnAttempt()
+void TestScreens::everyLoginClickIsAnAttempt()
 {
     m_ui->click(QStringLiteral("loginForm.loginButton"));
     m_ui->click(QStringLiteral("loginForm.loginButton"));
     QCOMPARE(m_launcher->calls(), QStringList({"tryLogin(, )", "tryLogin(, )"}));
 }
 
-void ScreensTest::pictureButtonCallsItsSlot_data()
+void TestScreens::pictureButtonCallsItsSlot_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("call");
@@ -136,7 +130,7 @@ void ScreensTest::pictureButtonCallsItsSlot_data()
                            << "tryOrder()";
 }
 
-void ScreensTest::pictureButtonCallsItsSlot()
+void TestScreens::pictureButtonCallsItsSlot()
 {
     QFETCH(QString, button);
     QFETCH(QString, call);
@@ -148,7 +142,7 @@ void ScreensTest::pictureButtonCallsItsSlot()
     QCOMPARE(m_launcher->calls(), QStringList{call});
 }
 
-void ScreensTest::pictureButtonClicksOnlyOnReleaseOverIt()
+void TestScreens::pictureButtonClicksOnlyOnReleaseOverIt()
 {
     QQuickWindow *window = m_ui->window();
     const QString button = QStringLiteral("loginForm.loginButton");
@@ -178,38 +172,38 @@ void ScreensTest::pictureButtonClicksOnlyOnReleaseOverIt()
     QCOMPARE(m_launcher->calls(), QStringList{"tryLogin(, )"});
 }
 
-void ScreensTest::linkToolTipAppearsAfterHalfASecond()
+void TestScreens::linkToolTipAppearsAfterHalfASecond()
 {
     QObject *button = m_ui->object(QStringLiteral("loginForm.twitchButton"));
     QQmlExpression toolTipOf(qmlContext(button), button, QStringLiteral("ToolTip.toolTip"));
     QTest::mouseMove(m_ui->window(), m_ui->centreOf(QStringLiteral("loginForm.twitchButton")));
-    QElapsedTimer hovering;
-    hovering.start();
     QVERIFY(m_ui->property(QStringLiteral("loginForm.twitchButton"), "hovered").toBool());
     auto *toolTip = toolTipOf.evaluate().value<QObject *>();
     QVERIFY(toolTip);
+    // Asked for, but held back by its delay rather than shown at once.
+    QCOMPARE(toolTip->property("delay").toInt(), 500);
+    QVERIFY(!toolTip->property("visible").toBool());
 
     QTRY_VERIFY(toolTip->property("visible").toBool());
-    QVERIFY(hovering.elapsed() >= 450);
     QCOMPARE(toolTip->property("text").toString(), QStringLiteral("Twitch"));
 
     QTest::mouseMove(m_ui->window(), QPoint(400, 20));
     QTRY_VERIFY(!toolTip->property("visible").toBool());
 }
 
-void ScreensTest::upgradeClosesThePopupBeforeQuitting()
+void TestScreens::upgradeClosesThePopupBeforeQuitting()
 {
     emit m_launcher->updateRequired(QStringLiteral("0.9"), QStringLiteral("https://example.test"));
     QTRY_VERIFY(m_ui->property("updateRequired", "opened").toBool());
     bool openWhenQuitting = true;
     connect(m_launcher, &RecordingLauncher::called, this,
             [&] { openWhenQuitting = m_ui->property("updateRequired", "visible").toBool(); });
-    m_ui->click(QStringLiteral("upgradeRequiredOkButton"));
+    m_ui->click(QStringLiteral("updateRequired.button"));
     QCOMPARE(m_launcher->calls(), QStringList{"quitUpdate()"});
     QVERIFY(!openWhenQuitting);
 }
 
-void ScreensTest::channelScreenChecksAtOnceAndTakesKeys()
+void TestScreens::channelScreenChecksAtOnceAndTakesKeys()
 {
     QVERIFY(!m_ui->property("mainForm.refreshTimer", "running").toBool());
     QVERIFY(m_launcher->calls().isEmpty());
@@ -220,7 +214,7 @@ void ScreensTest::channelScreenChecksAtOnceAndTakesKeys()
     QVERIFY(m_ui->property("mainForm.refreshTimer", "repeat").toBool());
 }
 
-void ScreensTest::startButtonsFollowTheControlServer()
+void TestScreens::startButtonsFollowTheControlServer()
 {
     showChannelScreen();
     m_launcher->clearCalls();
@@ -265,7 +259,7 @@ void ScreensTest::startButtonsFollowTheControlServer()
     QVERIFY(m_ui->log().contains(QStringLiteral("MainWindow: disabling channel 2")));
 }
 
-void ScreensTest::liveStateAsksForAFreshPicture_data()
+void TestScreens::liveStateAsksForAFreshPicture_data()
 {
     QTest::addColumn<bool>("live");
     QTest::addColumn<int>("channel");
@@ -274,7 +268,7 @@ void ScreensTest::liveStateAsksForAFreshPicture_data()
     QTest::newRow("name not in the table") << true << -1;
 }
 
-void ScreensTest::liveStateAsksForAFreshPicture()
+void TestScreens::liveStateAsksForAFreshPicture()
 {
     QFETCH(bool, live);
     QFETCH(int, channel);
@@ -293,7 +287,7 @@ void ScreensTest::liveStateAsksForAFreshPicture()
         QVERIFY(!m_ui->property("mainForm." + button, "enabled").toBool());
 }
 
-void ScreensTest::everyPictureArrivalReloadsEveryTile()
+void TestScreens::everyPictureArrivalReloadsEveryTile()
 {
     showChannelScreen();
     for (int i = 0; i < 3; ++i)
@@ -316,7 +310,7 @@ void ScreensTest::everyPictureArrivalReloadsEveryTile()
     }
 }
 
-void ScreensTest::refreshTimerRunsOnlyWhileShown()
+void TestScreens::refreshTimerRunsOnlyWhileShown()
 {
     showChannelScreen();
     QObject *screen = m_ui->object(QStringLiteral("mainForm"));
@@ -336,7 +330,7 @@ void ScreensTest::refreshTimerRunsOnlyWhileShown()
     QCOMPARE(m_launcher->calls().mid(0, 2 * checkCalls().size()), checkCalls() + checkCalls());
 }
 
-void ScreensTest::altKeys()
+void TestScreens::altKeys()
 {
     showChannelScreen();
     m_launcher->clearCalls();
@@ -382,12 +376,9 @@ void ScreensTest::altKeys()
         QCOMPARE(keys->size(), QSize(880, 360));
         QVERIFY(keys->flags() & Qt::WindowStaysOnTopHint);
     }
-    QQuickItem *closeButton = nullptr;
-    for (QQuickItem *child : first->contentItem()->childItems()) {
-        if (child->property("text").toString() == QLatin1String("Close"))
-            closeButton = child;
-    }
+    auto *closeButton = qobject_cast<QQuickItem *>(QmlHarness::find(first, "closeButton"));
     QVERIFY(closeButton);
+    QCOMPARE(closeButton->property("text").toString(), QStringLiteral("Close"));
     QCOMPARE(closeButton->x(), 750.0);
     QTest::mouseClick(
         first, Qt::LeftButton, Qt::NoModifier,
@@ -396,5 +387,5 @@ void ScreensTest::altKeys()
     QVERIFY(second && second->isVisible());
 }
 
-QTEST_MAIN(ScreensTest)
+QTEST_MAIN(TestScreens)
 #include "tst_screens.moc"

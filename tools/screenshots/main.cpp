@@ -47,7 +47,8 @@ QQuickWindow *newestKeysWindow(QQuickWindow *mainWindow)
 } // namespace
 
 // Renders the login screen, the failed-login popup, the channel screen with three channels
-// online, the update popup and the key help window into the given directory.
+// online, the update popup, the key help window and the popups for a failed start and a lost
+// control connection into the given directory.
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -95,9 +96,21 @@ int main(int argc, char *argv[])
     QKeyEvent altOne(QEvent::KeyPress, Qt::Key_1, Qt::AltModifier, QStringLiteral("1"));
     QCoreApplication::sendEvent(window, &altOne);
     settle();
-    if (QQuickWindow *keys = newestKeysWindow(window))
+    if (QQuickWindow *keys = newestKeysWindow(window)) {
         ok &= save(keys, target, QStringLiteral("keys.png"));
-    else
+        keys->close();
+    } else {
         ok = false;
+    }
+
+    // Last, as these popups take the focus that the key handler above needs; Escape reaches
+    // them only while the main window is the active one again.
+    window->requestActivate();
+    settle();
+    emit vandrel->moonlightClientFailed(QStringLiteral("moonlight"), {});
+    ok &= save(window, target, QStringLiteral("start-failed.png"));
+    QCoreApplication::sendEvent(window, &escape);
+    emit vandrel->controlConnectionFailed();
+    ok &= save(window, target, QStringLiteral("connection-lost.png"));
     return ok ? 0 : 1;
 }

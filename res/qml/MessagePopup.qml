@@ -1,0 +1,89 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.0
+
+// A modal message in the middle of the window: a one-line title, or a wrapped text with
+// optional details below it, and one button that closes the popup and then reports the click.
+Popup {
+    id: messagePopup
+
+    property string title: ""
+    property string text: ""
+    property int textTopMargin: 20
+    property int textWrapMode: Text.WordWrap
+    property string details: ""
+    property real detailsY: messageText.y + messageText.height + 40
+    property string buttonText: qsTr("Ok")
+    property bool buttonTakesFocus: true
+
+    signal buttonClicked()
+
+    anchors.centerIn: parent
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    onOpened: {
+        if (buttonTakesFocus)
+            button.forceActiveFocus()
+    }
+    background: Rectangle {
+        color: "#444444"
+    }
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        text: messagePopup.title
+        color: "#dddddd"
+        font.pixelSize: 20
+    }
+
+    Text {
+        id: messageText
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: messagePopup.textTopMargin
+        width: 560
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: messagePopup.textWrapMode
+        text: messagePopup.text
+        color: "#dddddd"
+        font.pixelSize: 16
+    }
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: messagePopup.detailsY
+        width: 560
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: messagePopup.details
+        color: "#dddddd"
+        font.pixelSize: 16
+    }
+
+    Button {
+        id: button
+        objectName: "button"
+        width: 120
+        height: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        hoverEnabled: true
+        contentItem: Text {
+            text: messagePopup.buttonText
+            color: "#dddddd"
+            font.pixelSize: 20
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: button.pressed ? "#666666" : (button.hovered ? "#555555" : "#444444")
+        }
+        onClicked: {
+            messagePopup.close()
+            messagePopup.buttonClicked()
+        }
+    }
+}
