@@ -3,7 +3,11 @@
 #include "control/firewallconnection.h"
 #include "launcher/clientconfig.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 GameSession::GameSession(const ClientConfig &config, QObject *parent)
     : QObject(parent), m_config(config), m_connection(new FirewallConnection(this))
@@ -28,9 +32,7 @@ void GameSession::start(int gameNo, bool channelAvailable, const QString &member
     m_process = new QProcess(this);
     m_process->setProgram(m_config.moonlightPath());
     m_process->setArguments(m_config.channelArguments(gameNo));
-    // The client's output is never read: it goes where the launcher's own goes, so a
-    // chatty client neither blocks on a full pipe nor fills the launcher's memory.
-    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    routeClientOutput(gameNo);
     m_process->setStandardInputFile(QProcess::nullDevice());
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &GameSession::clearProcess);
@@ -96,6 +98,25 @@ void GameSession::terminateProcess()
     }
     m_currentGameNo = -1;
     emit controlConnectionFailed();
+}
+
+void GameSession::routeClientOutput(int gameNo)
+{
+    // The client's output is never read by the launcher, so a chatty client neither blocks
+    // on a full pipe nor fills the launcher's memory.
+    QFile log(m_clientLogPath);
+    if (m_clientLogPath.isEmpty() || !QDir().mkpath(QFileInfo(log).absolutePath()) ||
+        !log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+        return;
+    }
+    log.write(QStringLiteral("=== %1 channel %2: %3 %4 ===\n")
+                  .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
+                  .arg(gameNo)
+                  .arg(m_process->program(), m_process->arguments().join(QLatin1Char(' ')))
+                  .toUtf8());
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setStandardOutputFile(m_clientLogPath, QIODevice::Append);
 }
 
 void GameSession::releaseProcess(QProcess *process)

@@ -22,6 +22,10 @@ public:
     int processWaitMs() const { return m_processWaitMs; }
     void setProcessWaitMs(int milliseconds) { m_processWaitMs = milliseconds; }
 
+    // Where the client's output goes, each run after a line naming it; empty: to the
+    // launcher's own output.
+    void setClientLogPath(const QString &path) { m_clientLogPath = path; }
+
     bool isRunning() const { return m_process != nullptr; }
     // The channel whose client runs, or -1.
     int currentGameNo() const { return m_currentGameNo; }
@@ -41,10 +45,12 @@ private:
     void clearProcess(int code, QProcess::ExitStatus status);
     void terminateProcess();
     void releaseProcess(QProcess *process);
+    void routeClientOutput(int gameNo);
 
     const ClientConfig &m_config;
     FirewallConnection *m_connection;
     QProcess *m_process = nullptr;
     int m_currentGameNo = -1;
     int m_processWaitMs = 30000;
+    QString m_clientLogPath;
 };

@@ -3,6 +3,7 @@
 #include "buildsettings.h"
 #include "launcher/clientconfig.h"
 #include "launcher/launchersettings.h"
+#include "logging/secretredactor.h"
 #include "network/serviceaddresses.h"
 
 #include <QDebug>
@@ -30,6 +31,7 @@ void SiteLogin::logIn(const QString &username, const QString &password)
         return;
     }
     m_member = username;
+    SecretRedactor::addSecret(password);
 
     const QUrl url(ServiceAddresses::siteUrl() + QStringLiteral("/wp-json/wp/v2/pages/9240"),
                    QUrl::TolerantMode);

@@ -5,6 +5,7 @@
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/sitelogin.h"
 #include "launcher/version.h"
+#include "logging/logfile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,6 +21,8 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     m_login = new SiteLogin(m_config, m_settings, LauncherSettings::defaultFilePath(), this);
     m_board = new ChannelBoard(m_config, this);
     m_session = new GameSession(m_config, this);
+    m_session->setClientLogPath(LogFile::defaultDirectory() +
+                                QStringLiteral("/moonlight-client.log"));
 
     connect(m_login, &SiteLogin::loggedIn, this, &Vandrel::reportLogin);
     connect(m_login, &SiteLogin::loginFailed, this, &Vandrel::loginFailed);

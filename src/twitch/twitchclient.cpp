@@ -1,5 +1,6 @@
 #include "twitch/twitchclient.h"
 
+#include "logging/secretredactor.h"
 #include "network/serviceaddresses.h"
 
 #include <QImageReader>
@@ -38,12 +39,14 @@ TwitchClient::TwitchClient(const QString &clientId, const QString &accessToken, 
     : QObject(parent), m_clientId(clientId), m_accessToken(accessToken),
       m_network(new QNetworkAccessManager(this)), m_apiBase(apiBaseWithoutTrailingSlash())
 {
+    SecretRedactor::addSecret(accessToken);
 }
 
 void TwitchClient::setCredentials(const QString &clientId, const QString &accessToken)
 {
     m_clientId = clientId;
     m_accessToken = accessToken;
+    SecretRedactor::addSecret(accessToken);
 }
 
 void TwitchClient::searchChannel(const QString &channel)

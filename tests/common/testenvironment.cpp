@@ -37,7 +37,8 @@ QString storedPassword(CredentialStore &store, const QString &account)
                          answered = true;
                      });
     store.readPassword(account);
-    QTest::qWaitFor([&answered] { return answered; }, 15000);
+    if (!QTest::qWaitFor([&answered] { return answered; }, 15000))
+        return QString();
     return answer;
 }
 
