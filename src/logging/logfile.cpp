@@ -77,9 +77,8 @@ LogFile::LogFile(const QString &directory, qint64 limit) : m_limit(limit)
 
 LogFile::~LogFile()
 {
-    const QMutexLocker locker(&writeLock);
     if (installedFile == this)
-        installedFile = nullptr;
+        uninstall();
 }
 
 void LogFile::write(QtMsgType type, const QString &message)
@@ -111,4 +110,13 @@ void LogFile::install(LogFile *file)
     }
     if (!qtHandler)
         qtHandler = qInstallMessageHandler(handleMessage);
+}
+
+void LogFile::uninstall()
+{
+    if (qtHandler)
+        qInstallMessageHandler(qtHandler);
+    qtHandler = nullptr;
+    const QMutexLocker locker(&writeLock);
+    installedFile = nullptr;
 }

@@ -24,6 +24,8 @@ public:
 
     // Sends every message through the redaction to Qt's own output and to `file`.
     static void install(LogFile *file);
+    // Gives the messages back to the handler that was there before.
+    static void uninstall();
 
 private:
     QFile m_file;

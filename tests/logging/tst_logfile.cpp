@@ -1,0 +1,128 @@
+#include "logcapture.h"
+#include "logging/logfile.h"
+#include "logging/secretredactor.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The log file for support: one per run, timed lines, the newest ten kept, a size cap, and
+// no secret in it or on the console.
+class TestLogFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesCarryTimeAndLevel();
+    void newestTenAreKept();
+    void stopsAtItsLimitWithALastLine();
+    void secretsNeverReachALog_data();
+    void secretsNeverReachALog();
+};
+
+namespace
+{
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+void TestLogFile::linesCarryTimeAndLevel()
+{
+    QTemporaryDir dir;
+    LogFile log(dir.path());
+    QVERIFY(log.isOpen());
+    LogFile::install(&log);
+    qDebug() << "Trying to login as" << QStringLiteral("alice");
+    qWarning() << "Login failed, Wordpress status code was" << 401;
+    LogFile::uninstall();
+
+    const QStringList lines = fileLines(log.path());
+    QCOMPARE(lines.size(), 2);
+    const QRegularExpression timed(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3} (debug|warning): "));
+    QVERIFY2(timed.match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
+    QVERIFY(lines.at(0).endsWith(" debug: Trying to login as \"alice\""));
+    QVERIFY(lines.at(1).endsWith(" warning: Login failed, Wordpress status code was 401"));
+    QVERIFY(QFileInfo(log.path()).fileName().startsWith("launcher-"));
+}
+
+void TestLogFile::newestTenAreKept()
+{
+    QTemporaryDir dir;
+    QStringList older;
+    for (int run = 0; run < 12; ++run) {
+        const QString name =
+            QStringLiteral("launcher-20260101-0000%1.log").arg(run, 2, 10, QChar('0'));
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        older << name;
+    }
+    QFile other(dir.filePath("moonlight-client.log"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+
+    LogFile log(dir.path());
+    const QStringList kept =
+        QDir(dir.path()).entryList({"launcher-*.log"}, QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), LogFile::keptFiles);
+    QCOMPARE(kept.constLast(), QFileInfo(log.path()).fileName());
+    QCOMPARE(kept.constFirst(), older.at(3));
+    QVERIFY(other.exists());
+}
+
+void TestLogFile::stopsAtItsLimitWithALastLine()
+{
+    QTemporaryDir dir;
+    LogFile log(dir.path(), 400);
+    for (int line = 0; line < 50; ++line)
+        log.write(QtDebugMsg, QStringLiteral("line %1 of a chatty run").arg(line));
+
+    const QStringList lines = fileLines(log.path());
+    QVERIFY(lines.size() > 3);
+    QVERIFY(lines.constLast().contains("The log file reached its limit of 400 bytes"));
+    QVERIFY(QFileInfo(log.path()).size() < 400 + 200);
+}
+
+void TestLogFile::secretsNeverReachALog_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("secret");
+
+    QTest::newRow("registered password") << "Login with Tr0ub4dor&3 failed"
+                                         << "Tr0ub4dor&3";
+    QTest::newRow("basic credentials") << "header Authorization: Basic YWxpY2U6c2VjcmV0"
+                                       << "YWxpY2U6c2VjcmV0";
+    QTest::newRow("bearer token") << "Authorization: Bearer abcdefghijkl0123"
+                                  << "abcdefghijkl0123";
+    QTest::newRow("lower case") << "authorization: bearer abcdefghijkl0123"
+                                << "abcdefghijkl0123";
+}
+
+void TestLogFile::secretsNeverReachALog()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, secret);
+    SecretRedactor::addSecret(QStringLiteral("Tr0ub4dor&3"));
+    QTemporaryDir dir;
+    LogFile log(dir.path());
+    LogCapture console;
+    LogFile::install(&log);
+    qWarning().noquote() << message;
+    LogFile::uninstall();
+
+    const QStringList lines = fileLines(log.path());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(!lines.constFirst().contains(secret), qPrintable(lines.constFirst()));
+    QVERIFY(lines.constFirst().contains("[redacted]"));
+    QVERIFY(!console.anyContains(secret));
+}
+
+QTEST_GUILESS_MAIN(TestLogFile)
+#include "tst_logfile.moc"
