@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -16,7 +18,7 @@ QString currentTimeText()
 
 } // namespace
 
-ControlWidget::ControlWidget(QWidget *parent) : QWidget(parent)
+ControlWidget::ControlWidget(const QString &logDirectory, QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(tr("Vandrel launcher debug console"));
     setMinimumHeight(480);
@@ -24,16 +26,24 @@ ControlWidget::ControlWidget(QWidget *parent) : QWidget(parent)
 
     m_eventTable = new QTreeWidget(this);
     m_quitButton = new QPushButton(tr("Quit"), this);
+    m_quitButton->setObjectName(QStringLiteral("quitButton"));
     connect(m_quitButton, &QPushButton::clicked, QCoreApplication::instance(),
             &QCoreApplication::quit);
+    m_logFolderButton = new QPushButton(tr("Open log folder"), this);
+    m_logFolderButton->setObjectName(QStringLiteral("logFolderButton"));
+    connect(m_logFolderButton, &QPushButton::clicked, this, [logDirectory] {
+        QDir().mkpath(logDirectory);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(logDirectory));
+    });
 
     m_eventTable->setColumnCount(3);
     m_eventTable->setHeaderItem(new QTreeWidgetItem(
         {QStringLiteral("Category"), QStringLiteral("Time"), QStringLiteral("Message")}));
 
     auto *layout = new QGridLayout;
-    layout->addWidget(m_eventTable, 0, 0);
-    layout->addWidget(m_quitButton, 1, 0);
+    layout->addWidget(m_eventTable, 0, 0, 1, 2);
+    layout->addWidget(m_logFolderButton, 1, 0);
+    layout->addWidget(m_quitButton, 1, 1);
     setLayout(layout);
 }
 

@@ -5,17 +5,20 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "logging/logfile.h"
+
 class QPushButton;
 class QTreeWidget;
 
-// The debug console: tells whether the main window could be created and stays on
-// screen when it could not.
+// The debug console: tells whether the main window could be created, stays on screen
+// when it could not, and leads to the log folder for support.
 class ControlWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ControlWidget(QWidget *parent = nullptr);
+    explicit ControlWidget(const QString &logDirectory = LogFile::defaultDirectory(),
+                           QWidget *parent = nullptr);
     ~ControlWidget() override;
 
 public slots:
@@ -27,4 +30,5 @@ private:
 
     QTreeWidget *m_eventTable;
     QPushButton *m_quitButton;
+    QPushButton *m_logFolderButton;
 };

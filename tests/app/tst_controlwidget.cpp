@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QDesktopServices>
 #include <QPushButton>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
@@ -23,6 +25,7 @@ private slots:
     void reportErrors_data();
     void reportErrors();
     void quitButtonEndsEventLoop();
+    void logFolderButtonOpensTheLogFolder();
 };
 
 namespace
@@ -57,6 +60,21 @@ QQmlError qmlError(const QString &url, int line, int column, const QString &desc
     return error;
 }
 
+// Takes the place of the file manager.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
 } // namespace
 
 void TestControlWidget::window()
@@ -77,7 +95,9 @@ void TestControlWidget::window()
     QCOMPARE((QStringList{header->text(0), header->text(1), header->text(2)}),
              (QStringList{"Category", "Time", "Message"}));
     QCOMPARE(rowCount(console), 0);
-    QCOMPARE(console.findChild<QPushButton *>()->text(), QStringLiteral("Quit"));
+    QCOMPARE(console.findChild<QPushButton *>("quitButton")->text(), QStringLiteral("Quit"));
+    QCOMPARE(console.findChild<QPushButton *>("logFolderButton")->text(),
+             QStringLiteral("Open log folder"));
 }
 
 // The documents go through a real engine, wired to the console as start-up wires it.
@@ -192,10 +212,23 @@ void TestControlWidget::quitButtonEndsEventLoop()
     QVERIFY(QTest::qWaitForWindowExposed(&console));
     QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
 
-    QTimer::singleShot(0, console.findChild<QPushButton *>(), &QPushButton::click);
+    QTimer::singleShot(0, console.findChild<QPushButton *>("quitButton"), &QPushButton::click);
     QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(2); });
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(aboutToQuit.count(), 1);
+}
+
+void TestControlWidget::logFolderButtonOpensTheLogFolder()
+{
+    QTemporaryDir home;
+    const QString logs = home.filePath("logs");
+    ControlWidget console(logs);
+    OpenedFiles opened;
+
+    console.findChild<QPushButton *>("logFolderButton")->click();
+
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(logs)});
+    QVERIFY(QFileInfo(logs).isDir());
 }
 
 QTEST_MAIN(TestControlWidget)
