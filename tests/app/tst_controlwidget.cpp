@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDesktopServices>
 #include <QPushButton>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
