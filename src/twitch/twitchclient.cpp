@@ -163,10 +163,15 @@ void TwitchClient::sendRequest(const QString &url, const ReplyHandler &handler)
                              QStringLiteral("Bearer %1").arg(m_accessToken).toUtf8());
     }
     QNetworkReply *reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, handler] {
+    ++m_repliesInFlight;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, handler] {
         reply->deleteLater();
         qDebug() << "Got answer from url: " + reply->request().url().toString();
         handler(reply);
+        // A kept connection holds every TLS session it was handed, so it grows with each
+        // refresh; between refreshes nothing is in flight and the connections go.
+        if (--m_repliesInFlight == 0)
+            m_network->clearConnectionCache();
     });
 }
 

@@ -55,4 +55,5 @@ private:
     QNetworkAccessManager *m_network;
     QMap<QString, ImageRequest> m_imageRequests;
     const QString m_apiBase;
+    int m_repliesInFlight = 0;
 };

@@ -91,8 +91,10 @@ void TestControlServer::accept()
 void TestControlServer::read(Connection &connection)
 {
     const QByteArray bytes = connection.m_socket->readAll();
-    connection.m_received += bytes;
-    connection.m_pending += bytes;
+    // Copied, not shared: readAll's buffer is far larger than the few bytes it holds, and
+    // a long test keeps every connection's bytes.
+    connection.m_received.append(bytes.constData(), bytes.size());
+    connection.m_pending.append(bytes.constData(), bytes.size());
     int end;
     while ((end = connection.m_pending.indexOf('\n')) >= 0) {
         const QByteArray line = connection.m_pending.left(end);

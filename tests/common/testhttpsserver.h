@@ -22,6 +22,7 @@ public:
     bool start() { return HttpsServer::start(0); }
     void setHandler(Handler handler) { m_handler = std::move(handler); }
     QList<Request> requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
 
 signals:
     void requestReceived();
