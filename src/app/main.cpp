@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
+    // Ties the windows to the menu entry of the same name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANDREL_APP_ID));
 
     SingleInstanceGuard guard(QStringLiteral("shm-vandrel-launcher"), &app);
     if (!guard.claim()) {
