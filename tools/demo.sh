@@ -3,6 +3,7 @@
 # service on this machine (tools/demo/run-demo.sh says how).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/install-deps.sh"
 "$root/tools/build.sh"
 # The demo gets a home and a keyring of its own; the X server's cookie stays reachable.
 export XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}"

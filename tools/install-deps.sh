@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, test and demonstrate the launcher.
+# Installs the Debian packages needed to build, test, demonstrate and package the launcher.
 # Does nothing when all of them are present already.
 set -euo pipefail
 packages=(
@@ -9,6 +9,7 @@ packages=(
     qml-module-qtquick-templates2 qml-module-qtqml qml-module-qtquick-layouts
     qtkeychain-qt5-dev gnome-keyring libsecret-tools dbus dbus-x11
     libx11-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-dejavu-core
+    dpkg-dev lintian desktop-file-utils appstream file
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/controlwidget.h"
 #include "app/singleinstanceguard.h"
 #include "launcher/keychaincredentialstore.h"
@@ -5,7 +6,6 @@
 #include "launcher/version.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -38,9 +38,13 @@ void finishCredentialStoreRequests(QApplication &app, const CredentialStore &sto
 
 int main(int argc, char *argv[])
 {
+    LauncherCommandLine commandLine;
+    commandLine.answerHelpOrVersion(argc, argv);
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
-    QCommandLineParser parser;
+    // Ties the windows to the menu entry of the same name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANDREL_APP_ID));
 
     SingleInstanceGuard guard(QStringLiteral("shm-vandrel-launcher"), &app);
     if (!guard.claim()) {
@@ -57,18 +61,15 @@ int main(int argc, char *argv[])
         << QCoreApplication::translate("main", "Vandrel launcher v%1").arg(launcherVersionText());
     qDebug() << "Running with Qt version" << QT_VERSION_STR;
 
-    const QCommandLineOption moonlightOption(
-        QStringLiteral("moonlight-client"),
-        QCoreApplication::translate("main", "Path to Moonlight-qt client program"),
-        QStringLiteral("PATH"));
-    parser.addOption(moonlightOption);
-    parser.addHelpOption();
-    parser.process(app);
+    if (!commandLine.parse(QCoreApplication::arguments())) {
+        guard.release();
+        return 1;
+    }
 
     const auto credentialStore = std::make_shared<KeychainCredentialStore>();
     auto *vandrel = new Vandrel(credentialStore);
-    if (parser.isSet(moonlightOption))
-        vandrel->setMoonligthClient(parser.value(moonlightOption));
+    if (const std::optional<QString> client = commandLine.moonlightClient())
+        vandrel->setMoonligthClient(*client);
 
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), vandrel);

@@ -2,6 +2,7 @@
 
 #include "control/firewallconnection.h"
 #include "launcher/clientconfig.h"
+#include "launcher/moonlightcommand.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -29,9 +30,11 @@ void GameSession::start(int gameNo, bool channelAvailable, const QString &member
     m_connection->startConnection(m_config.channelControlServer(gameNo), member, QString(),
                                   m_config.channelName(gameNo));
 
+    const MoonlightCommand command =
+        MoonlightCommand::forChannel(m_config.moonlightPath(), m_config.channelArguments(gameNo));
     m_process = new QProcess(this);
-    m_process->setProgram(m_config.moonlightPath());
-    m_process->setArguments(m_config.channelArguments(gameNo));
+    m_process->setProgram(command.program);
+    m_process->setArguments(command.arguments);
     routeClientOutput(gameNo);
     m_process->setStandardInputFile(QProcess::nullDevice());
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,

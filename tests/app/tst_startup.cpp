@@ -112,6 +112,8 @@ private slots:
     void startAfterKilledInstance();
     void commandLineError_data();
     void commandLineError();
+    void helpAndVersionWithoutDisplay_data();
+    void helpAndVersionWithoutDisplay();
     void refusalMessageTexts();
 
 private:
@@ -197,6 +199,11 @@ void TestStartup::firstStart_data()
         << QStringList{"--moonlight-client=/opt/my moonlight/moonlight"}
         << QStringList{"Trying to login as \"alice\"",
                        "Moonlight client path is set to \"/opt/my moonlight/moonlight\""};
+    QTest::newRow("moonlight client as a command")
+        << QStringList{"--moonlight-client", "flatpak run com.moonlight_stream.Moonlight"}
+        << QStringList{"Trying to login as \"alice\"",
+                       "Moonlight client path is set to \"flatpak run "
+                       "com.moonlight_stream.Moonlight\""};
 }
 
 // A saved login makes the launcher object's constructor log its login attempt, which
@@ -224,7 +231,7 @@ void TestStartup::secondStartRefused_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("no arguments") << QStringList();
-    QTest::newRow("help comes after the guard") << QStringList{"--help"};
+    QTest::newRow("command line error comes after the guard") << QStringList{"--moonlight"};
 }
 
 void TestStartup::secondStartRefused()
@@ -290,9 +297,16 @@ void TestStartup::commandLineError_data()
                                    << "vandrel-launcher: Missing value after '--moonlight-client'.";
     QTest::newRow("unknown option")
         << QStringList{"--moonlight"} << "vandrel-launcher: Unknown option 'moonlight'.";
+    QTest::newRow("unknown single-dash option")
+        << QStringList{"-x"} << "vandrel-launcher: Unknown option 'x'.";
+    QTest::newRow("argument") << QStringList{"channel"}
+                              << "vandrel-launcher: Unexpected argument 'channel'.";
+    QTest::newRow("argument after the client")
+        << QStringList{"--moonlight-client", "flatpak", "run", "com.moonlight_stream.Moonlight"}
+        << "vandrel-launcher: Unexpected argument 'run'.";
 }
 
-// The parser ends the program without clearing the flag; the next start must still work.
+// The error comes after the start-up lines, and the flag is free again for the next start.
 void TestStartup::commandLineError()
 {
     QFETCH(QStringList, arguments);
@@ -301,11 +315,75 @@ void TestStartup::commandLineError()
     QProcess *failed = startLauncher(arguments);
     QVERIFY(failed->waitForFinished(deadlineMs));
     QCOMPARE(failed->exitStatus(), QProcess::NormalExit);
-    QVERIFY(failed->exitCode() != 0);
-    QCOMPARE(outputLines(failed), startupLines + QStringList{message});
+    QCOMPARE(failed->exitCode(), 1);
+    const QString hint = QStringLiteral("Try 'vandrel-launcher --help' for more information.");
+    QCOMPARE(outputLines(failed), startupLines + QStringList({message, hint}));
+    QCOMPARE(runningFlag(), -1);
 
     QProcess *next = startLauncher({});
     QVERIFY2(waitForStartupLines(next), qPrintable(outputLines(next).join('\n')));
+}
+
+void TestStartup::helpAndVersionWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("anotherInstance");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList version{"vandrel-launcher 0.7"};
+    // Compared with runs of white space made single, as Qt aligns the columns.
+    const QStringList help{"Usage: " VANDREL_LAUNCHER_PATH " [options]",
+                           "Options:",
+                           "-h, --help Displays help on commandline options.",
+                           "--help-all Displays help including Qt specific options.",
+                           "-v, --version Displays version information.",
+                           "--moonlight-client <PATH> Path to Moonlight-qt client program"};
+    // Before the widget application exists, Qt knows its core options only.
+    const QStringList qtOptions{
+        "--qmljsdebugger <value> Activates the QML/JS debugger with a specified",
+        "port. The value must be of format", "port:1234[,block]. \"block\" makes the application",
+        "wait for a connection."};
+    QTest::newRow("--version") << QStringList{"--version"} << false << version;
+    QTest::newRow("-v") << QStringList{"-v"} << false << version;
+    QTest::newRow("--help") << QStringList{"--help"} << false << help;
+    QTest::newRow("-h") << QStringList{"-h"} << false << help;
+    QTest::newRow("help with other arguments")
+        << QStringList{"--moonlight-client", "/some/path", "-reverse", "--help"} << false << help;
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << false << help + qtOptions;
+    QTest::newRow("version while another instance runs")
+        << QStringList{"--version"} << true << version;
+    QTest::newRow("help while another instance runs") << QStringList{"--help"} << true << help;
+}
+
+// Answered before the widget application exists: no display is needed, and the
+// single-instance flag is neither read nor set.
+void TestStartup::helpAndVersionWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, anotherInstance);
+    QFETCH(QStringList, expected);
+    if (anotherInstance)
+        QVERIFY(waitForStartupLines(startLauncher({})));
+    const int flagBefore = runningFlag();
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANDREL_LAUNCHER_PATH), arguments);
+    QVERIFY(program.waitForFinished(deadlineMs));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QStringList lines;
+    for (const QString &line :
+         QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        lines.append(line.simplified());
+    QCOMPARE(lines, expected);
+    QCOMPARE(runningFlag(), flagBefore);
 }
 
 void TestStartup::refusalMessageTexts()

@@ -38,8 +38,8 @@ step "X server and simulated service"
 start_xvfb "$work"
 start_simulator "$work" --member "$member:$password" --keepalive-interval 1
 
-step "first start: the login screen"
-start_launcher "$work/launcher1.log" --moonlight-client "$FAKE_CLIENT_BIN"
+step "first start: the login screen, the client given as a command with arguments"
+start_launcher "$work/launcher1.log" --moonlight-client "\"$FAKE_CLIENT_BIN\" --flag a"
 wait_until 60 "the main window" has_main_window
 window=$(main_window)
 [ "$(window_size "$window")" = 800x600 ] || fail "login window is $(window_size "$window")"
@@ -67,7 +67,7 @@ done
 step "start channel 3"
 click "$window" "$(button_x 3)" 597
 wait_until 30 "the streaming client" client_running
-[ "$(cat "$args_file")" = "$(printf 'stream\n127.0.0.1\nVandrel_ps3')" ] ||
+[ "$(cat "$args_file")" = "$(printf '%s\n' --flag a stream 127.0.0.1 Vandrel_ps3)" ] ||
     fail "client arguments: $(tr '\n' ' ' <"$args_file")"
 wait_until 30 "CONNECT at the control server" \
     log_has "$work/sim.log" "CONNECT username=$member channel=Vandrel_ps3"

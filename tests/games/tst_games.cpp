@@ -200,6 +200,8 @@ private slots:
     void startIsRefused_data();
     void startIsRefused();
     void startRunsClientWithChannelArguments();
+    void clientGivenAsCommand_data();
+    void clientGivenAsCommand();
     void clientThatDoesNotStartIsReleased();
     void clientEndingByItselfClosesControlConnection_data();
     void clientEndingByItselfClosesControlConnection();
@@ -289,6 +291,57 @@ void TestGames::startRunsClientWithChannelArguments()
     QVERIFY(fixture.waitForControlConnections(1));
     QCOMPARE(fixture.controlConnections().constFirst(),
              QByteArray("CONNECT username=alice channel=alpha_tv\n"));
+}
+
+void TestGames::clientGivenAsCommand_data()
+{
+    // %1 stands for the fake client, %2 for a folder with a space in its name that holds a
+    // link to it.
+    QTest::addColumn<QString>("client");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("leadingArguments");
+    QTest::addColumn<QStringList>("receivedBeforeChannel");
+
+    QTest::newRow("existing path with a space") << "%2/fake"
+                                                << "%2/fake" << QStringList() << QStringList();
+    QTest::newRow("command with arguments")
+        << "%1 --flag a"
+        << "%1" << QStringList{"--flag", "a"} << QStringList{"--flag", "a"};
+    QTest::newRow("quoted program and argument")
+        << "\"%2/fake\" \"two words\""
+        << "%2/fake" << QStringList{"two words"} << QStringList{"two words"};
+    QTest::newRow("program started by another")
+        << "env %1 --flag"
+        << "env" << QStringList{"%1", "--flag"} << QStringList{"--flag"};
+}
+
+// A client that is not an existing file is a command: its own arguments come first, the
+// channel's follow, each whole.
+void TestGames::clientGivenAsCommand()
+{
+    QFETCH(QString, client);
+    QFETCH(QString, program);
+    QFETCH(QStringList, leadingArguments);
+    QFETCH(QStringList, receivedBeforeChannel);
+    GameFixture fixture;
+    QVERIFY(fixture.setUp());
+    const QString folder = fixture.files.filePath("my client");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::link(fakeClient, folder + "/fake"));
+    auto expand = [&](QString text) {
+        return text.replace("%1", fakeClient).replace("%2", folder);
+    };
+    leadingArguments.replaceInStrings("%1", fakeClient);
+    QSignalSpy started(fixture.vandrel.get(), &Vandrel::moonlightClientStarted);
+
+    fixture.vandrel->setMoonligthClient(expand(client));
+    fixture.vandrel->startGame(Running);
+
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.at(0).at(0).toString(), expand(program));
+    QCOMPARE(started.at(0).at(1).toStringList(), leadingArguments + runningArguments);
+    QVERIFY(fixture.clientPid() > 0);
+    QCOMPARE(fixture.clientArguments(), receivedBeforeChannel + runningArguments);
 }
 
 void TestGames::clientThatDoesNotStartIsReleased()

@@ -7,16 +7,19 @@
 #include <QTextStream>
 #include <functional>
 
-// Paints every picture of the launcher into the given res/img directory.
+// Paints every picture of the launcher into the given res/img directory, and the
+// application icon for the desktop's icon theme into the given icon directory.
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: vandrel-artwork <res/img directory>\n";
+    if (arguments.size() != 3) {
+        QTextStream(stderr)
+            << "usage: vandrel-artwork <res/img directory> <packaging/icons directory>\n";
         return 2;
     }
     const QDir target(arguments.at(1));
+    const QDir iconTarget(arguments.at(2));
 
     using Pictures::Link;
     struct Picture {
@@ -103,9 +106,21 @@ int main(int argc, char *argv[])
             ++failures;
         }
     }
-    if (!writeIcoFile(target.filePath("vandrel.ico"), Pictures::applicationIcons())) {
+    QList<QImage> windowIcons;
+    for (const int size : {16, 32, 64})
+        windowIcons.append(Pictures::applicationIcon(size));
+    if (!writeIcoFile(target.filePath("vandrel.ico"), windowIcons)) {
         QTextStream(stderr) << "failed: vandrel.ico\n";
         ++failures;
+    }
+    // The sizes of the hicolor theme's folders, named as they are.
+    QDir().mkpath(iconTarget.absolutePath());
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString path = iconTarget.filePath(QStringLiteral("%1x%1.png").arg(size));
+        if (!Pictures::applicationIcon(size).save(path)) {
+            QTextStream(stderr) << "failed: " << path << "\n";
+            ++failures;
+        }
     }
     return failures == 0 ? 0 : 1;
 }

@@ -390,27 +390,25 @@ QImage keysHint()
     return image;
 }
 
-QList<QImage> applicationIcons()
+QImage applicationIcon(int size)
 {
-    QList<QImage> icons;
-    for (const int size : {16, 32, 64}) {
-        QImage icon = transparentCanvas(QSize(size, size));
-        QPainter painter(&icon);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(icon.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const QPainterPath shape = roundedRect(box, size * 0.2);
-        QLinearGradient fill(box.topLeft(), box.bottomLeft());
-        fill.setColorAt(0.0, QColor(0x3a, 0x3f, 0x47));
-        fill.setColorAt(1.0, QColor(0x12, 0x14, 0x18));
-        painter.fillPath(shape, fill);
-        painter.setPen(QPen(shades(Tint::Blue).light, qMax(1.0, size / 24.0)));
-        painter.drawPath(shape);
-        const qreal margin = size * 0.2;
-        paintEmblem(painter, box.adjusted(margin, margin * 1.1, -margin, -margin * 0.9),
-                    size >= 32);
-        icons.append(icon);
-    }
-    return icons;
+    QImage icon = transparentCanvas(QSize(size, size));
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The rim lies wholly inside the picture, so that large sizes keep their round corners.
+    const qreal rimWidth = qMax(1.0, size / 24.0);
+    const qreal inset = rimWidth / 2;
+    const QRectF box = QRectF(icon.rect()).adjusted(inset, inset, -inset, -inset);
+    const QPainterPath shape = roundedRect(box, size * 0.2);
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0.0, QColor(0x3a, 0x3f, 0x47));
+    fill.setColorAt(1.0, QColor(0x12, 0x14, 0x18));
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(shades(Tint::Blue).light, rimWidth));
+    painter.drawPath(shape);
+    const qreal margin = size * 0.2;
+    paintEmblem(painter, box.adjusted(margin, margin * 1.1, -margin, -margin * 0.9), size >= 32);
+    return icon;
 }
 
 } // namespace Pictures

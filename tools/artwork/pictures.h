@@ -16,6 +16,6 @@ QImage orderButton(const QSize &size, bool pressed);
 QImage cloudButton(const QSize &size, bool online, bool pressed);
 QImage tileFrame(bool online);
 QImage keysHint();
-QList<QImage> applicationIcons();
+QImage applicationIcon(int size);
 
 } // namespace Pictures
