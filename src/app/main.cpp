@@ -4,6 +4,7 @@
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/vandrel.h"
 #include "launcher/version.h"
+#include "logging/logfile.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -40,6 +41,9 @@ int main(int argc, char *argv[])
 {
     LauncherCommandLine commandLine;
     commandLine.answerHelpOrVersion(argc, argv);
+
+    LogFile logFile(LogFile::defaultDirectory());
+    LogFile::install(&logFile);
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);

@@ -1,7 +1,12 @@
 #include "app/singleinstanceguard.h"
+#include "testenvironment.h"
+#include "testservicesite.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -115,6 +120,7 @@ private slots:
     void helpAndVersionWithoutDisplay_data();
     void helpAndVersionWithoutDisplay();
     void refusalMessageTexts();
+    void runLeavesLogsWithoutSecrets();
 
 private:
     QProcess *startLauncher(const QStringList &arguments,
@@ -402,6 +408,53 @@ void TestStartup::refusalMessageTexts()
     });
     showAnotherInstanceRunningMessage();
     QVERIFY(shown);
+}
+
+// A run that logs in and gets the Twitch credentials: the log folder holds one file for it
+// with timed lines, and no file the run wrote, nor its output, holds a secret.
+void TestStartup::runLeavesLogsWithoutSecrets()
+{
+    const QString password = QStringLiteral("Tr0ub4dor&3-startup");
+    const QString token = QStringLiteral("tok3n-9x2qv7c4");
+    TestServiceSite site(QJsonObject{
+        {"twitch", QJsonObject{{"clientId", "client-of-the-run"}, {"secretKey", token}}}});
+    QVERIFY(site.start());
+    writeSettings(
+        QJsonDocument(QJsonObject{{"savedUsername", "alice"}, {"savedPassword", password}})
+            .toJson());
+    QProcessEnvironment environment;
+    environment.insert("VANDREL_SITE_URL", site.server().baseUrl());
+    environment.insert("VANDREL_CA_CERTIFICATES", TestEnvironment::certificatesDir() + "/ca.pem");
+    environment.insert("VANDREL_TWITCH_API_URL", "https://127.0.0.1:1");
+
+    QProcess *launcher = startLauncher({}, environment);
+    QTRY_VERIFY_WITH_TIMEOUT(outputLines(launcher).contains("Login successful"), deadlineMs);
+    launcher->terminate();
+    QVERIFY(launcher->waitForFinished(deadlineMs));
+
+    const QStringList logs =
+        QDir(m_home->filePath(".vandrel/logs")).entryList({"launcher-*.log"}, QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    QFile log(m_home->filePath(".vandrel/logs/" + logs.constFirst()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    QVERIFY2(lines.constFirst().contains(" debug: \"Vandrel launcher v0.7\""), lines.constFirst());
+
+    const QList<QByteArray> secrets = {password.toUtf8(), token.toUtf8(),
+                                       QByteArray("alice:" + password.toUtf8()).toBase64()};
+    QDirIterator files(m_home->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int scanned = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        for (const QByteArray &secret : secrets)
+            QVERIFY2(!content.contains(secret), qPrintable(file.fileName()));
+        ++scanned;
+    }
+    QVERIFY(scanned >= 2);
+    for (const QByteArray &secret : secrets)
+        QVERIFY(!outputLines(launcher).join('\n').toUtf8().contains(secret));
 }
 
 QTEST_MAIN(TestStartup)
