@@ -1,5 +1,6 @@
 #include "simprocess.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,13 @@ const QString loginPath = QStringLiteral("/wp-json/wp/v2/pages/9240");
 struct HttpAnswer {
     int status = 0;
     QByteArray body;
+    QHash<QByteArray, QByteArray> headers; // names in lower case
+};
+
+struct ServerCounts {
+    int requests = -1;
+    int connections = -1;
+    int handshakes = -1;
 };
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
@@ -55,6 +64,30 @@ QString firstControlLine(quint16 port, const QByteArray &line, int waitMs = 3000
     return QString::fromUtf8(socket.readLine()).trimmed();
 }
 
+// Answers read off one connection: each is its head and its body.
+QList<QPair<QByteArray, QByteArray>> readAnswers(QSslSocket &socket, int wanted)
+{
+    QList<QPair<QByteArray, QByteArray>> answers;
+    QByteArray buffer;
+    QDeadlineTimer deadline(30000);
+    while (answers.size() < wanted && !deadline.hasExpired()) {
+        const int headEnd = buffer.indexOf("\r\n\r\n");
+        static const QRegularExpression lengthHeader(QStringLiteral("Content-Length: (\\d+)"));
+        const int length =
+            lengthHeader.match(QString::fromLatin1(buffer.left(headEnd))).captured(1).toInt();
+        if (headEnd >= 0 && buffer.size() >= headEnd + 4 + length) {
+            answers.append({buffer.left(headEnd), buffer.mid(headEnd + 4, length)});
+            buffer.remove(0, headEnd + 4 + length);
+            continue;
+        }
+        if (socket.state() != QAbstractSocket::ConnectedState && !socket.bytesAvailable())
+            break;
+        socket.waitForReadyRead(1000);
+        buffer += socket.readAll();
+    }
+    return answers;
+}
+
 } // namespace
 
 class TestServiceSim : public QObject
@@ -73,6 +106,10 @@ private slots:
     void helixLeadsToBoxArtOfEachGame();
     void sessionEnds_data();
     void sessionEnds();
+    void keepAlive_data();
+    void keepAlive();
+    void delayHoldsAnswers();
+    void helixRateLimit();
     void logsNamesButNoPasswords();
     void stopsCleanlyOnSignal_data();
     void stopsCleanlyOnSignal();
@@ -81,13 +118,19 @@ private slots:
 private:
     HttpAnswer get(const QString &url, const Headers &headers = {});
     quint16 controlPort(const QJsonObject &configuration, int channel) const;
-    SimProcess &sim(const QString &name) { return name == "default" ? m_sim : m_configuredSim; }
+    SimProcess &sim(const QString &name)
+    {
+        return name == "default" ? m_sim : name == "tuned" ? m_tunedSim : m_configuredSim;
+    }
+    ServerCounts counts(SimProcess &sim, const QByteArray &server);
 
     QTemporaryDir m_dir;
     SimProcess m_sim;
     SimProcess m_configuredSim;
+    SimProcess m_tunedSim;
     QJsonObject m_configuration;
     QJsonObject m_configuredConfiguration;
+    QJsonObject m_tunedConfiguration;
     QNetworkAccessManager m_network;
     QSslConfiguration m_tls = QSslConfiguration::defaultConfiguration();
 };
@@ -105,8 +148,10 @@ void TestServiceSim::initTestCase()
     QVERIFY(m_configuredSim.start({"--check", "0=silent", "--check", "Vandrel_PS4=up", "--check",
                                    "5=line:MAINTENANCE", "--drop-after", "1", "--upgrade-version",
                                    "0.9"}));
+    QVERIFY(m_tunedSim.start({"--keep-alive", "--delay-ms", "20", "--helix-rate", "2"}));
     QVERIFY(m_tls.addCaCertificates(m_sim.environment("VANDREL_CA_CERTIFICATES")));
     QVERIFY(m_tls.addCaCertificates(m_configuredSim.environment("VANDREL_CA_CERTIFICATES")));
+    QVERIFY(m_tls.addCaCertificates(m_tunedSim.environment("VANDREL_CA_CERTIFICATES")));
 
     QFile envFile(m_dir.filePath("env"));
     QVERIFY(envFile.open(QIODevice::ReadOnly));
@@ -121,6 +166,10 @@ void TestServiceSim::initTestCase()
                                     {{"Authorization", basicAuthorization("demo", "demo")}});
     QCOMPARE(demoPage.status, 200);
     m_configuredConfiguration = clientConfiguration(demoPage.body);
+    const HttpAnswer tunedPage = get(m_tunedSim.environment("VANDREL_SITE_URL") + loginPath,
+                                     {{"Authorization", basicAuthorization("demo", "demo")}});
+    QCOMPARE(tunedPage.status, 200);
+    m_tunedConfiguration = clientConfiguration(tunedPage.body);
 }
 
 void TestServiceSim::login_data()
@@ -331,6 +380,90 @@ void TestServiceSim::sessionEnds()
     QCOMPARE(lines.last() == "DISCONNECT", disconnectLine);
 }
 
+void TestServiceSim::keepAlive_data()
+{
+    QTest::addColumn<QString>("simulator");
+    QTest::addColumn<QStringList>("answeredPaths");
+    QTest::addColumn<QByteArray>("connectionHeader");
+
+    QTest::newRow("one answer, then closed")
+        << "default" << QStringList{"/first"} << QByteArray("close");
+    QTest::newRow("keep-alive, delayed, in order")
+        << "tuned" << QStringList{"/first", "/second"} << QByteArray("keep-alive");
+}
+
+void TestServiceSim::keepAlive()
+{
+    QFETCH(QString, simulator);
+    QFETCH(QStringList, answeredPaths);
+    QFETCH(QByteArray, connectionHeader);
+
+    const ServerCounts before = counts(sim(simulator), "Site:");
+    QSslSocket socket;
+    socket.setSslConfiguration(m_tls);
+    const QUrl site(sim(simulator).environment("VANDREL_SITE_URL"));
+    socket.connectToHostEncrypted(site.host(), static_cast<quint16>(site.port()));
+    QVERIFY2(socket.waitForEncrypted(30000), qPrintable(socket.errorString()));
+    // Both requests at once, as a pipelining client would send them.
+    socket.write("GET /first HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                 "GET /second HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+
+    const auto answers = readAnswers(socket, 2);
+    QCOMPARE(answers.size(), answeredPaths.size());
+    for (int i = 0; i < answers.size(); ++i) {
+        QVERIFY(answers.at(i).first.startsWith("HTTP/1.1 200 OK\r\n"));
+        const QByteArray head = answers.at(i).first + "\r\n";
+        QVERIFY2(head.contains("\r\nConnection: " + connectionHeader + "\r\n"), head.constData());
+        QVERIFY(answers.at(i).second.contains("<p>" + answeredPaths.at(i).toUtf8() + "</p>"));
+    }
+    QCOMPARE(socket.state() == QAbstractSocket::ConnectedState, connectionHeader == "keep-alive");
+
+    const ServerCounts after = counts(sim(simulator), "Site:");
+    QCOMPARE(after.requests - before.requests, answeredPaths.size());
+    QCOMPARE(after.connections - before.connections, 1);
+    QCOMPARE(after.handshakes - before.handshakes, 1);
+}
+
+void TestServiceSim::delayHoldsAnswers()
+{
+    SimProcess slowSim;
+    QVERIFY(slowSim.start({"--delay-ms", "3600000"}));
+    QSslConfiguration tls = m_tls;
+    QVERIFY(tls.addCaCertificates(slowSim.environment("VANDREL_CA_CERTIFICATES")));
+    QNetworkRequest request{QUrl(slowSim.environment("VANDREL_SITE_URL") + "/page")};
+    request.setSslConfiguration(tls);
+    QNetworkReply *reply = m_network.get(request);
+    QTRY_COMPARE_WITH_TIMEOUT(counts(slowSim, "Site:").requests, 1, 30000);
+    QVERIFY2(!reply->isFinished(), "a request the simulator has received is not answered yet");
+    reply->abort();
+    reply->deleteLater();
+}
+
+void TestServiceSim::helixRateLimit()
+{
+    const QJsonObject twitch = m_tunedConfiguration.value("twitch").toObject();
+    const Headers headers = {
+        {"client-id", twitch.value("clientId").toString().toUtf8()},
+        {"Authorization", "Bearer " + twitch.value("secretKey").toString().toUtf8()}};
+    const QString search = m_tunedSim.environment("VANDREL_TWITCH_API_URL") +
+                           "/helix/search/channels?query=Vandrel_TV";
+
+    const qint64 startSeconds = QDateTime::currentSecsSinceEpoch();
+    QList<int> statuses;
+    HttpAnswer answer;
+    for (int i = 0; i < 3; ++i) {
+        answer = get(search, headers);
+        statuses << answer.status;
+        QCOMPARE(answer.headers.value("ratelimit-limit"), QByteArray("2"));
+        QCOMPARE(answer.headers.value("ratelimit-remaining").toInt(), qMax(0, 1 - i));
+    }
+    QCOMPARE(statuses, QList<int>({200, 200, 429}));
+    const qint64 reset = answer.headers.value("ratelimit-reset").toLongLong();
+    QVERIFY2(reset > startSeconds && reset <= QDateTime::currentSecsSinceEpoch() + 61,
+             answer.headers.value("ratelimit-reset").constData());
+    QCOMPARE(QJsonDocument::fromJson(answer.body).object().value("status").toInt(), 429);
+}
+
 void TestServiceSim::logsNamesButNoPasswords()
 {
     const QString log = m_sim.log();
@@ -394,10 +527,35 @@ HttpAnswer TestServiceSim::get(const QString &url, const Headers &headers)
     HttpAnswer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.body = reply->readAll();
+    for (const auto &header : reply->rawHeaderPairs())
+        answer.headers.insert(header.first.toLower(), header.second);
     if (reply->error() != QNetworkReply::NoError && answer.status == 0)
         qWarning() << url << reply->errorString();
     reply->deleteLater();
     return answer;
+}
+
+ServerCounts TestServiceSim::counts(SimProcess &sim, const QByteArray &server)
+{
+    static const QRegularExpression countsLine(QStringLiteral("^Counts:.*$"),
+                                               QRegularExpression::MultilineOption);
+    const int linesBefore = sim.log().count(countsLine);
+    QSignalSpy logged(&sim.process(), &QProcess::readyReadStandardError);
+    sim.process().write("counts\n");
+    QDeadlineTimer deadline(30000);
+    while (sim.log().count(countsLine) == linesBefore && !deadline.hasExpired())
+        logged.wait(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
+    QString last;
+    QRegularExpressionMatchIterator lines = countsLine.globalMatch(sim.log());
+    while (lines.hasNext())
+        last = lines.next().captured(0);
+    const QRegularExpression serverCounts(QRegularExpression::escape(QString::fromUtf8(server)) +
+                                          QStringLiteral(" requests (\\d+) connections (\\d+) "
+                                                         "handshakes (\\d+)"));
+    const QRegularExpressionMatch match = serverCounts.match(last);
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
 }
 
 quint16 TestServiceSim::controlPort(const QJsonObject &configuration, int channel) const

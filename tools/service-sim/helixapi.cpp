@@ -2,6 +2,7 @@
 
 #include "channelcatalog.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,7 +24,26 @@ QByteArray errorDocument(int status, const QString &error, const QString &messag
 
 } // namespace
 
-HttpsServer::Response HelixApi::handle(const HttpsServer::Request &request) const
+HttpsServer::Response HelixApi::handle(const HttpsServer::Request &request)
+{
+    if (!m_rateLimit.isActive())
+        return answer(request);
+    HttpsServer::Response response;
+    if (m_rateLimit.admit(QDateTime::currentMSecsSinceEpoch())) {
+        response = answer(request);
+    } else {
+        response.status = 429;
+        response.contentType = "application/json; charset=utf-8";
+        response.body = errorDocument(429, "Too Many Requests", "");
+    }
+    // Twitch's own header names.
+    response.headers.insert("Ratelimit-Limit", QByteArray::number(m_rateLimit.limit()));
+    response.headers.insert("Ratelimit-Remaining", QByteArray::number(m_rateLimit.remaining()));
+    response.headers.insert("Ratelimit-Reset", QByteArray::number(m_rateLimit.resetEpochSeconds()));
+    return response;
+}
+
+HttpsServer::Response HelixApi::answer(const HttpsServer::Request &request) const
 {
     HttpsServer::Response response;
     response.contentType = "application/json; charset=utf-8";

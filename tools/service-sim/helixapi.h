@@ -1,21 +1,24 @@
 #pragma once
 
 #include "httpsserver.h"
+#include "ratelimit.h"
 
 // A Twitch Helix-compatible API for the six channels: channel search and games,
-// answering only requests that carry the service's client id and access token.
+// answering only requests that carry the service's client id and access token, within
+// the request budget when one is set.
 class HelixApi
 {
 public:
-    HelixApi(QString clientId, QString accessToken, QString boxArtBaseUrl)
+    HelixApi(QString clientId, QString accessToken, QString boxArtBaseUrl, int requestsPerMinute)
         : m_clientId(std::move(clientId)), m_accessToken(std::move(accessToken)),
-          m_boxArtBaseUrl(std::move(boxArtBaseUrl))
+          m_boxArtBaseUrl(std::move(boxArtBaseUrl)), m_rateLimit(requestsPerMinute)
     {
     }
 
-    HttpsServer::Response handle(const HttpsServer::Request &request) const;
+    HttpsServer::Response handle(const HttpsServer::Request &request);
 
 private:
+    HttpsServer::Response answer(const HttpsServer::Request &request) const;
     bool isAuthorised(const HttpsServer::Request &request) const;
     QByteArray searchChannels(const QString &query) const;
     QByteArray games(const QStringList &ids) const;
@@ -23,4 +26,5 @@ private:
     QString m_clientId;
     QString m_accessToken;
     QString m_boxArtBaseUrl;
+    RateLimit m_rateLimit;
 };

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QSslSocket>
+#include <QTimer>
 #include <QUrl>
 
 namespace
@@ -24,6 +25,8 @@ QByteArray reasonPhrase(int status)
         return "Unauthorized";
     case 404:
         return "Not Found";
+    case 429:
+        return "Too Many Requests";
     case 500:
         return "Internal Server Error";
     default:
@@ -50,13 +53,18 @@ HttpsServer::Request parseRequest(const QByteArray &head)
     return request;
 }
 
-QByteArray serialise(const HttpsServer::Response &response)
+bool wantsClose(const HttpsServer::Request &request)
+{
+    return request.headers.value("connection").toLower() == "close";
+}
+
+QByteArray serialise(const HttpsServer::Response &response, bool keepAlive)
 {
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + " " +
                         reasonPhrase(response.status) + "\r\n";
     answer += "Content-Type: " + response.contentType + "\r\n";
     answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    answer += "Connection: close\r\n";
+    answer += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     for (auto it = response.headers.cbegin(); it != response.headers.cend(); ++it)
         answer += it.key() + ": " + it.value() + "\r\n";
     return answer + "\r\n" + response.body;
@@ -95,9 +103,14 @@ void HttpsServer::incomingConnection(qintptr socketDescriptor)
     socket->setLocalCertificate(m_certificate);
     socket->setPrivateKey(m_key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone); // clients send no certificate
-    connect(socket, &QSslSocket::readyRead, this, [this, socket] { readRequest(socket); });
+    ++m_counts.connections;
+    connect(socket, &QSslSocket::encrypted, this, [this] { ++m_counts.handshakes; });
+    connect(socket, &QSslSocket::readyRead, this, [this, socket] {
+        m_connections[socket].buffer += socket->readAll();
+        serveNextRequest(socket);
+    });
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
+    connect(socket, &QObject::destroyed, this, [this, socket] { m_connections.remove(socket); });
     connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), socket,
             [this, socket](const QList<QSslError> &errors) {
                 qWarning() << m_name.constData() << "TLS error:" << errors.value(0).errorString();
@@ -106,24 +119,47 @@ void HttpsServer::incomingConnection(qintptr socketDescriptor)
     socket->startServerEncryption();
 }
 
-void HttpsServer::readRequest(QSslSocket *socket)
+void HttpsServer::serveNextRequest(QSslSocket *socket)
 {
-    QByteArray &buffer = m_buffers[socket];
-    buffer += socket->readAll();
-    const int headEnd = buffer.indexOf("\r\n\r\n");
+    Connection &connection = m_connections[socket];
+    if (connection.answering)
+        return;
+    const int headEnd = connection.buffer.indexOf("\r\n\r\n");
     if (headEnd < 0) {
-        if (buffer.size() > maxHeaderBytes)
+        if (connection.buffer.size() > maxHeaderBytes)
             socket->abort();
         return;
     }
-    const Request request = parseRequest(buffer.left(headEnd));
-    buffer.clear();
-    disconnect(socket, &QSslSocket::readyRead, this, nullptr);
+    const Request request = parseRequest(connection.buffer.left(headEnd));
+    const int bodyBytes = request.headers.value("content-length").toInt();
+    if (connection.buffer.size() < headEnd + 4 + bodyBytes)
+        return;
+    connection.buffer.remove(0, headEnd + 4 + bodyBytes);
+    connection.answering = true;
+    ++m_counts.requests;
 
     const Response response = m_handler(request);
+    if (m_answerDelayMs <= 0) {
+        answer(socket, request, response);
+        return;
+    }
+    // The socket as context: a client that leaves before the answer cancels it.
+    QTimer::singleShot(m_answerDelayMs, socket,
+                       [this, socket, request, response] { answer(socket, request, response); });
+}
+
+void HttpsServer::answer(QSslSocket *socket, const Request &request, const Response &response)
+{
     if (!m_name.isEmpty())
         qDebug() << m_name.constData() << request.method.constData() << request.path
                  << request.query.toString(QUrl::FullyDecoded) << "answered" << response.status;
-    socket->write(serialise(response));
-    socket->disconnectFromHost();
+    const bool keepAlive = m_keepAlive && !wantsClose(request);
+    socket->write(serialise(response, keepAlive));
+    if (!keepAlive) {
+        disconnect(socket, &QSslSocket::readyRead, this, nullptr);
+        socket->disconnectFromHost();
+        return;
+    }
+    m_connections[socket].answering = false;
+    serveNextRequest(socket);
 }

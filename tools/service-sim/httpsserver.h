@@ -11,8 +11,9 @@
 
 class QSslSocket;
 
-// A small HTTPS/1.1 server on 127.0.0.1: one request per connection, answered by a
-// handler and logged with the server's name.
+// A small HTTPS/1.1 server on 127.0.0.1: requests are answered by a handler and logged
+// with the server's name. A connection carries one request, or with keep-alive as many
+// as the client sends, answered in order.
 class HttpsServer : public QTcpServer
 {
     Q_OBJECT
@@ -32,6 +33,11 @@ public:
         QMap<QByteArray, QByteArray> headers;
     };
     using Handler = std::function<Response(const Request &)>;
+    struct Counts {
+        int connections = 0;
+        int handshakes = 0; // completed TLS handshakes
+        int requests = 0;
+    };
 
     HttpsServer(const QByteArray &name, const QSslCertificate &certificate, const QSslKey &key,
                 Handler handler, QObject *parent = nullptr);
@@ -39,16 +45,29 @@ public:
     bool start(quint16 port);
     void setHandler(Handler handler) { m_handler = std::move(handler); }
     QString baseUrl() const; // "https://127.0.0.1:<port>"
+    QByteArray name() const { return m_name; }
+    void setKeepAlive(bool keepAlive) { m_keepAlive = keepAlive; }
+    void setAnswerDelay(int milliseconds) { m_answerDelayMs = milliseconds; }
+    const Counts &counts() const { return m_counts; }
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
-    void readRequest(QSslSocket *socket);
+    struct Connection {
+        QByteArray buffer;
+        bool answering = false; // answers go out in order, so one request is served at a time
+    };
+
+    void serveNextRequest(QSslSocket *socket);
+    void answer(QSslSocket *socket, const Request &request, const Response &response);
 
     QByteArray m_name; // a fixed word in the log lines; without one, requests are not logged
     QSslCertificate m_certificate;
     QSslKey m_key;
     Handler m_handler;
-    QHash<QSslSocket *, QByteArray> m_buffers;
+    bool m_keepAlive = false;
+    int m_answerDelayMs = 0;
+    Counts m_counts;
+    QHash<QSslSocket *, Connection> m_connections;
 };

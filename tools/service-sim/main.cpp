@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
         out << line << '\n';
     out.flush();
     const int result = app.exec();
+    simulator.logCounts();
     qDebug() << "Stopped";
     return result;
 }

@@ -68,7 +68,8 @@ bool ServiceSimulator::start()
         [this](const HttpsServer::Request &request) { return m_boxArt.handle(request); }, this);
     if (!m_boxArtServer->start(m_options.boxArtPort))
         return false;
-    m_helix = std::make_unique<HelixApi>(m_clientId, m_accessToken, m_boxArtServer->baseUrl());
+    m_helix = std::make_unique<HelixApi>(m_clientId, m_accessToken, m_boxArtServer->baseUrl(),
+                                         m_options.helixRatePerMinute);
     m_helixServer = new HttpsServer(
         "Helix:", certificate, key,
         [this](const HttpsServer::Request &request) { return m_helix->handle(request); }, this);
@@ -77,6 +78,10 @@ bool ServiceSimulator::start()
         [this](const HttpsServer::Request &request) { return m_site->handle(request); }, this);
     if (!m_helixServer->start(m_options.helixPort) || !m_siteServer->start(m_options.sitePort))
         return false;
+    for (HttpsServer *server : httpsServers()) {
+        server->setKeepAlive(m_options.keepAlive);
+        server->setAnswerDelay(m_options.answerDelayMs);
+    }
 
     const QVector<SimChannel> &channels = ChannelCatalog::channels();
     for (int i = 0; i < channels.size(); ++i) {
@@ -147,14 +152,35 @@ bool ServiceSimulator::writeEnvironmentFile()
     return m_environmentFileWritten;
 }
 
+QList<HttpsServer *> ServiceSimulator::httpsServers() const
+{
+    return {m_siteServer, m_helixServer, m_boxArtServer};
+}
+
+void ServiceSimulator::logCounts() const
+{
+    QDebug line = qDebug().nospace().noquote();
+    line << "Counts:";
+    for (const HttpsServer *server : httpsServers()) {
+        const HttpsServer::Counts &counts = server->counts();
+        line << " " << server->name() << " requests " << counts.requests << " connections "
+             << counts.connections << " handshakes " << counts.handshakes;
+    }
+}
+
 void ServiceSimulator::runCommand(const QString &command)
 {
     const QStringList words = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString verb = words.value(0);
+    if (verb == QLatin1String("counts") && words.size() == 1) {
+        logCounts();
+        return;
+    }
     const int channel = words.size() > 1 ? ChannelCatalog::indexOf(words.at(1)) : -1;
     if ((verb != QLatin1String("drop") && verb != QLatin1String("cut")) || words.size() > 2 ||
         (words.size() == 2 && channel < 0)) {
-        qWarning() << "Unknown command" << command << "- use drop [CHANNEL] or cut [CHANNEL]";
+        qWarning() << "Unknown command" << command
+                   << "- use drop [CHANNEL], cut [CHANNEL] or counts";
         return;
     }
     endSessions(channel, verb == QLatin1String("drop"));

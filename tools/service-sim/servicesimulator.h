@@ -29,11 +29,14 @@ public:
     // Written whole; removed again when the simulator stops.
     bool writeEnvironmentFile();
 
-    // A command from standard input: "drop [CHANNEL]" or "cut [CHANNEL]".
+    // A command from standard input: "drop [CHANNEL]", "cut [CHANNEL]" or "counts".
     void runCommand(const QString &command);
     void endSessions(int channel, bool graceful);
+    // One line with the requests, connections and TLS handshakes each HTTPS server has had.
+    void logCounts() const;
 
 private:
+    QList<HttpsServer *> httpsServers() const;
     QJsonObject clientConfiguration() const;
 
     SimOptions m_options;

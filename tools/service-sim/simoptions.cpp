@@ -68,13 +68,13 @@ quint16 portValue(const QCommandLineParser &parser, const QString &name)
     return static_cast<quint16>(port);
 }
 
-int secondsValue(const QCommandLineParser &parser, const QString &name)
+int countValue(const QCommandLineParser &parser, const QString &name, const QString &unit)
 {
     bool ok = true;
-    const int seconds = parser.value(name).toInt(&ok);
-    if (!ok || seconds < 0)
-        fail(QStringLiteral("--%1 needs a number of seconds").arg(name));
-    return seconds;
+    const int count = parser.value(name).toInt(&ok);
+    if (!ok || count < 0)
+        fail(QStringLiteral("--%1 needs a number of %2").arg(name, unit));
+    return count;
 }
 
 } // namespace
@@ -89,8 +89,9 @@ SimOptions parseSimOptions(const QCoreApplication &app)
         "\"# vandrel-service-sim ready\". Without members it serves the demo member\n"
         "demo (password demo).\n"
         "Standard input takes the commands \"drop [CHANNEL]\" (send DISCONNECT and close\n"
-        "the sessions) and \"cut [CHANNEL]\" (close them without a word); SIGUSR1 drops\n"
-        "every session. SIGINT and SIGTERM stop the simulator."));
+        "the sessions), \"cut [CHANNEL]\" (close them without a word) and \"counts\"\n"
+        "(log the HTTPS requests, connections and TLS handshakes so far); SIGUSR1 drops\n"
+        "every session. SIGINT and SIGTERM stop the simulator; the counts are logged then too."));
     parser.addHelpOption();
     parser.addOptions({
         {"member", "A member who may log in (repeatable).", "user:password"},
@@ -114,6 +115,13 @@ SimOptions parseSimOptions(const QCoreApplication &app)
          "seconds", "10"},
         {"drop-after", "Drop every session this many seconds after CONNECT; 0 never.", "seconds",
          "0"},
+        {"keep-alive", "Keep HTTPS connections open for further requests (Connection: keep-alive); "
+                       "without it every answer closes its connection."},
+        {"delay-ms", "Answer every HTTPS request this many milliseconds late.", "ms", "0"},
+        {"helix-rate",
+         "Allow this many Helix requests a minute; more get 429 with Ratelimit-Reset. "
+         "0: no limit.",
+         "count", "0"},
         {"upgrade-version", "Announce this newer launcher version in the configuration.",
          "version"},
         {"upgrade-url",
@@ -141,8 +149,12 @@ SimOptions parseSimOptions(const QCoreApplication &app)
     options.controlPortBase = portValue(parser, "control-port-base");
     if (options.controlPortBase > 65535 - 5)
         fail(QStringLiteral("--control-port-base leaves no room for six ports"));
-    options.keepAliveSeconds = secondsValue(parser, "keepalive-interval");
-    options.dropAfterSeconds = secondsValue(parser, "drop-after");
+    const QString seconds = QStringLiteral("seconds");
+    options.keepAliveSeconds = countValue(parser, "keepalive-interval", seconds);
+    options.dropAfterSeconds = countValue(parser, "drop-after", seconds);
+    options.keepAlive = parser.isSet("keep-alive");
+    options.answerDelayMs = countValue(parser, "delay-ms", QStringLiteral("milliseconds"));
+    options.helixRatePerMinute = countValue(parser, "helix-rate", QStringLiteral("requests"));
 
     options.checkAnswers.resize(ChannelCatalog::channels().size());
     options.checkAnswers[4] = parseCheckAnswer(QStringLiteral("down"));

@@ -23,6 +23,9 @@ struct SimOptions {
     quint16 controlPortBase = 0;
     int keepAliveSeconds = 10;
     int dropAfterSeconds = 0;
+    bool keepAlive = false;            // HTTPS connections stay open for further requests
+    int answerDelayMs = 0;             // every HTTPS answer waits this long
+    int helixRatePerMinute = 0;        // 0: no limit
     QVector<CheckAnswer> checkAnswers; // one per channel
     QString upgradeVersion;
     QString upgradeUrl;
