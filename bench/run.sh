@@ -1,0 +1,357 @@
+#!/usr/bin/env bash
+# Measures the launcher against a minimal Qt Quick program under Xvfb with the software
+# Qt Quick backend, in alternating runs: time from exec to the first complete frame,
+# RSS and PSS at the login screen and at the channel screen (against the simulated
+# service), idle CPU on each screen, the HTTPS requests, connections and TLS handshakes
+# from a cold start to a full channel screen, and, in scripted sessions, the longest
+# time the launcher's GUI thread left a _NET_WM_PING unanswered.
+#
+# usage: bench/run.sh [--runs N] [--idle-seconds S] [--stall-sessions N] [--out DIR]
+#                     [-- SIMULATOR-OPTIONS...]
+#   --runs N            alternating runs of each program (default 10)
+#   --idle-seconds S    length of each idle CPU measurement (default 30)
+#   --stall-sessions N  scripted sessions under the ping prober (default 3)
+#   --out DIR           where results.json and the raw logs go (default bench-out/DATE-TIME)
+#   after --             more options for vandrel-service-sim, e.g. --delay-ms 200
+# BENCH_BUILD_DIR (default build-bench) is configured as a Release build with the benchmark.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+runs=10
+idle_seconds=30
+stall_sessions=3
+out="$root/bench-out/$(date +%Y%m%d-%H%M%S)"
+sim_options=()
+while [ $# -gt 0 ]; do
+    case $1 in
+    --runs) runs=$2; shift 2 ;;
+    --idle-seconds) idle_seconds=$2; shift 2 ;;
+    --stall-sessions) stall_sessions=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    --) shift; sim_options=("$@"); break ;;
+    *) echo "usage: $0 [--runs N] [--idle-seconds S] [--stall-sessions N] [--out DIR] [-- SIM-OPTIONS]" >&2
+       exit 2 ;;
+    esac
+done
+build=${BENCH_BUILD_DIR:-$root/build-bench}
+
+if [ -z "${VANDREL_BENCH_MEASURING:-}" ]; then
+    "$root/tools/install-deps.sh"
+    command -v python3 >/dev/null || { apt-get update && apt-get install -y python3; }
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANDREL_BENCH=ON >/dev/null
+    cmake --build "$build" -j2 --target vandrel-launcher vandrel-service-sim \
+        vandrel-demo-client vandrel-bench-minimal vandrel-bench-probe
+    mkdir -p "$out"
+    echo "Results and logs go to $out"
+    # The launcher saves the member's password, so it gets a keyring of its own.
+    export VANDREL_BENCH_MEASURING=1
+    exec dbus-run-session -- "$root/tools/with-keyring.sh" "$0" --runs "$runs" \
+        --idle-seconds "$idle_seconds" --stall-sessions "$stall_sessions" --out "$out" \
+        -- "${sim_options[@]}"
+fi
+
+# shellcheck source=../tools/demo/lib.sh
+source "$root/tools/demo/lib.sh"
+SIM_BIN="$build/tools/service-sim/vandrel-service-sim"
+LAUNCHER_BIN="$build/src/vandrel-launcher"
+CLIENT_BIN="$build/tools/demo-client/vandrel-demo-client"
+MINIMAL_BIN="$build/bench/vandrel-bench-minimal"
+PROBE_BIN="$build/bench/vandrel-bench-probe"
+
+work=$(mktemp -d)
+trap 'cleanup_all; rm -rf "$work"' EXIT
+samples="$out/samples.jsonl"
+marks="$out/marks.txt"
+: >"$samples"
+: >"$marks"
+export QT_QUICK_BACKEND=software
+unset QT_QPA_PLATFORM
+# A private temporary folder keeps the launcher's single-instance segment apart from any
+# other launcher on this machine.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
+clock_ticks=$(getconf CLK_TCK)
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+
+now_ms() { date +%s%3N; }
+
+# memory PID: "RSS PSS" in KiB
+memory() {
+    awk '/^Rss:/ { rss = $2 } /^Pss:/ { pss = $2 } END { print rss, pss }' "/proc/$1/smaps_rollup"
+}
+
+# cpu_ms PID: user and system CPU time so far, in milliseconds
+cpu_ms() {
+    awk -v tick="$clock_ticks" '{ print ($14 + $15) * 1000 / tick }' "/proc/$1/stat"
+}
+
+idle_cpu_ms() {
+    local before
+    before=$(cpu_ms "$1")
+    sleep "$idle_seconds"
+    echo $(($(cpu_ms "$1") - before))
+}
+
+# sim_counts: "Site: requests N connections N handshakes N Helix: ... BoxArt: ..." so far
+sim_counts() {
+    local lines
+    lines=$(grep -c '^Counts:' "$work/sim.log" || true)
+    simulator_command counts
+    wait_until 30 "the simulator's counts" has_more_lines "$work/sim.log" '^Counts:' "$lines"
+    grep '^Counts:' "$work/sim.log" | tail -n1 | cut -d' ' -f2-
+}
+
+has_more_lines() {
+    [ "$(grep -c "$2" "$1" || true)" -gt "$3" ]
+}
+
+has_lines() {
+    [ "$(grep -cF -- "$2" "$1" || true)" -ge "$3" ]
+}
+
+# start_measured RESULT-FILE LOG PROGRAM ARGS...: starts a program through the
+# first-frame probe; sets MEASURED_PID, and once its first frame is on screen,
+# WINDOW, MAP_MS and FRAME_MS.
+start_measured() {
+    local result=$1 log=$2
+    shift 2
+    rm -f "$result"
+    "$PROBE_BIN" first-frame 800x600 "$result" -- "$@" >"$log" 2>&1 &
+    MEASURED_PID=$!
+    remember_pid "$MEASURED_PID"
+    wait_until 150 "the first frame of $1" test -s "$result"
+    grep -q '^window=' "$result" || fail "first frame of $1: $(cat "$result")"
+    eval "$(tr ' ' '\n' <"$result" | sed -n 's/^window=/WINDOW=/p; s/^map_ms=/MAP_MS=/p; s/^frame_ms=/FRAME_MS=/p')"
+}
+
+close_and_wait() {
+    "$PROBE_BIN" close "$1"
+    wait_until 60 "the program to end" program_ended "$2"
+    wait "$2" || true
+}
+
+program_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+fresh_home() {
+    rm -rf "$work/home"
+    mkdir -p "$work/home"
+    export HOME="$work/home"
+}
+
+# has_availability_reports LOG N: the channel screen has had N availability answers.
+has_availability_reports() {
+    [ "$(grep -cE -- "MainWindow: (enabling|disabling) channel" "$1" || true)" -ge "$2" ]
+}
+
+log_in() {
+    local window=$1 log=$2
+    type_into "$window" 480 260 demo
+    press_key Return
+    xdotool type --delay 30 demo
+    press_key Return
+    wait_until 60 "the channel screen" window_has_size "$window" 1280x720
+    wait_until 60 "six availability reports" has_availability_reports "$log" 6
+    wait_until 60 "box art for six channels" has_lines "$log" "Returning image for channel" 6
+}
+
+measure_minimal() {
+    local run=$1 rss pss cpu
+    start_measured "$work/frame" "$out/minimal-$run.log" "$MINIMAL_BIN"
+    sleep 1
+    read -r rss pss < <(memory "$MEASURED_PID")
+    cpu=$(idle_cpu_ms "$MEASURED_PID")
+    close_and_wait "$WINDOW" "$MEASURED_PID"
+    printf '{"program": "minimal", "run": %d, "map_ms": %s, "first_frame_ms": %s, "login_rss_kib": %d, "login_pss_kib": %d, "login_idle_cpu_ms": %d}\n' \
+        "$run" "$MAP_MS" "$FRAME_MS" "$rss" "$pss" "$cpu" >>"$samples"
+}
+
+measure_launcher() {
+    local run=$1 log="$out/launcher-$run.log" rss pss cpu crss cpss ccpu before after
+    fresh_home
+    before=$(sim_counts)
+    start_measured "$work/frame" "$log" "$LAUNCHER_BIN" --moonlight-client "$CLIENT_BIN"
+    sleep 1
+    read -r rss pss < <(memory "$MEASURED_PID")
+    cpu=$(idle_cpu_ms "$MEASURED_PID")
+    log_in "$WINDOW" "$log"
+    after=$(sim_counts)
+    sleep 1
+    read -r crss cpss < <(memory "$MEASURED_PID")
+    ccpu=$(idle_cpu_ms "$MEASURED_PID")
+    close_and_wait "$WINDOW" "$MEASURED_PID"
+    printf '{"program": "launcher", "run": %d, "map_ms": %s, "first_frame_ms": %s, "login_rss_kib": %d, "login_pss_kib": %d, "login_idle_cpu_ms": %d, "channel_rss_kib": %d, "channel_pss_kib": %d, "channel_idle_cpu_ms": %d, "counts_before": "%s", "counts_after": "%s"}\n' \
+        "$run" "$MAP_MS" "$FRAME_MS" "$rss" "$pss" "$cpu" "$crss" "$cpss" "$ccpu" "$before" "$after" >>"$samples"
+}
+
+mark() {
+    echo "$(now_ms) $1 $2" >>"$marks"
+}
+
+client_window() {
+    xdotool search --name "^Vandrel demo client" 2>/dev/null | head -n1
+}
+
+has_client_window() {
+    [ -n "$(client_window)" ]
+}
+
+# A member's session under the ping prober: the login screen, logging in, the channel
+# screen filling in, one refresh, a game started and ended, and closing the window.
+stall_session() {
+    local session=$1 log="$out/session-$session.log" prober
+    fresh_home
+    start_measured "$work/frame" "$log" "$LAUNCHER_BIN" --moonlight-client "$CLIENT_BIN"
+    "$PROBE_BIN" ping "$WINDOW" "$out/pings-$session.txt" 5 &
+    prober=$!
+    remember_pid "$prober"
+    mark "$session" login-screen
+    sleep 2
+    mark "$session" logging-in
+    log_in "$WINDOW" "$log"
+    mark "$session" channel-screen
+    wait_until 120 "the first refresh" has_availability_reports "$log" 12
+    mark "$session" refresh
+    sleep 5
+    mark "$session" game-start
+    click "$WINDOW" $((69 + 76)) 597
+    wait_until 30 "the streaming client" has_client_window
+    wait_until 30 "the control connection" log_has "$work/sim.log" "CONNECT username=demo"
+    mark "$session" game-running
+    sleep 2
+    mark "$session" game-end
+    "$PROBE_BIN" close "$(client_window)"
+    wait_until 30 "the end of the game" log_has "$log" "finished with status"
+    sleep 1
+    mark "$session" closing
+    close_and_wait "$WINDOW" "$MEASURED_PID"
+    wait "$prober" || true
+}
+
+start_xvfb "$work"
+start_simulator "$work" --keep-alive "${sim_options[@]}"
+
+for run in $(seq 1 "$runs"); do
+    # Each pair in the other order, so that a trend in the machine's load hits both alike.
+    if [ $((run % 2)) -eq 1 ]; then
+        step "run $run of $runs: minimal program, then launcher"
+        measure_minimal "$run"
+        measure_launcher "$run"
+    else
+        step "run $run of $runs: launcher, then minimal program"
+        measure_launcher "$run"
+        measure_minimal "$run"
+    fi
+done
+for session in $(seq 1 "$stall_sessions"); do
+    step "scripted session $session of $stall_sessions under the ping prober"
+    stall_session "$session"
+done
+cp "$work/sim.log" "$out/sim.log"
+
+step "summary"
+python3 - "$out" "$runs" "$idle_seconds" "$stall_sessions" "$load_before" \
+    "$(cut -d' ' -f1-3 /proc/loadavg)" "$(git -C "$root" describe --always --dirty)" \
+    "${sim_options[*]:-}" <<'EOF'
+import json, re, statistics, sys, time
+out, runs, idle, sessions, load_before, load_after, commit, sim_options = sys.argv[1:]
+samples = [json.loads(line) for line in open(f"{out}/samples.jsonl")]
+minimal = [s for s in samples if s["program"] == "minimal"]
+launcher = [s for s in samples if s["program"] == "launcher"]
+
+def stats(values):
+    return {"median": statistics.median(values), "min": min(values), "max": max(values),
+            "n": len(values)}
+
+def counts(text):
+    found = re.findall(r"(\w+): requests (\d+) connections (\d+) handshakes (\d+)", text)
+    return {name: [int(r), int(c), int(h)] for name, r, c, h in found}
+
+def cold_start(sample):
+    before, after = counts(sample["counts_before"]), counts(sample["counts_after"])
+    return {name: dict(zip(["requests", "connections", "tls_handshakes"],
+                           [a - b for a, b in zip(after[name], before[name])]))
+            for name in after}
+
+metrics = {}
+for key in ["first_frame_ms", "map_ms", "login_rss_kib", "login_pss_kib", "login_idle_cpu_ms"]:
+    metrics[key] = {"minimal": stats([s[key] for s in minimal]),
+                    "launcher": stats([s[key] for s in launcher])}
+for key in ["channel_rss_kib", "channel_pss_kib", "channel_idle_cpu_ms"]:
+    metrics[key] = {"launcher": stats([s[key] for s in launcher])}
+
+def ratio(key, base="login_rss_kib" ):
+    return metrics[key]["launcher"]["median"] / metrics[base]["minimal"]["median"]
+
+ratios = {
+    "first_frame": {"value": ratio("first_frame_ms", "first_frame_ms"), "target": 1.2},
+    "login_rss": {"value": ratio("login_rss_kib"), "target": 1.3},
+    "channel_rss": {"value": ratio("channel_rss_kib"), "target": 1.5},
+    "login_pss": {"value": ratio("login_pss_kib", "login_pss_kib"), "target": None},
+    "channel_pss": {"value": ratio("channel_pss_kib", "login_pss_kib"), "target": None},
+}
+
+requests = [cold_start(s) for s in launcher]
+cold = {name: {field: stats([r[name][field] for r in requests])
+               for field in ["requests", "connections", "tls_handshakes"]}
+        for name in requests[0]}
+
+# Stalls: each ping belongs to the phase whose mark came last before it was sent.
+marks = {}
+for line in open(f"{out}/marks.txt"):
+    at, session, phase = line.split()
+    marks.setdefault(session, []).append((int(at), phase))
+phases = {}
+stalls = []
+for session, session_marks in marks.items():
+    for line in open(f"{out}/pings-{session}.txt"):
+        parts = line.split()
+        sent, latency = int(parts[0]), float(parts[1])
+        phase = "starting"
+        for at, name in session_marks:
+            if at <= sent:
+                phase = name
+        phases.setdefault(phase, []).append(latency)
+        if latency > 16:
+            stalls.append({"session": int(session), "phase": phase, "latency_ms": latency,
+                           "at_ms": sent - session_marks[0][0]})
+stall_summary = {phase: {"max_ms": max(v), "pings": len(v), "over_16_ms": sum(x > 16 for x in v)}
+                 for phase, v in phases.items()}
+
+result = {
+    "date": time.strftime("%Y-%m-%d %H:%M:%S %Z"),
+    "conditions": {"commit": commit, "runs": int(runs), "idle_seconds": int(idle),
+                   "stall_sessions": int(sessions), "simulator_options": "--keep-alive " + sim_options,
+                   "load_average_before": load_before, "load_average_after": load_after,
+                   "cores": __import__("os").cpu_count()},
+    "metrics": metrics, "ratios": ratios, "cold_start_https": cold,
+    "stalls_by_phase": stall_summary, "stalls_over_16_ms": stalls,
+}
+json.dump(result, open(f"{out}/results.json", "w"), indent=2)
+
+def mib(kib):
+    return f"{kib / 1024:.1f}"
+
+print(f"{'metric':24} {'minimal median (min-max)':>30} {'launcher median (min-max)':>30}")
+for key, value in metrics.items():
+    scale = mib if key.endswith("kib") else (lambda x: f"{x:.0f}")
+    name = key.replace("_kib", "_mib")
+    cells = []
+    for program in ["minimal", "launcher"]:
+        s = value.get(program)
+        cells.append(f"{scale(s['median'])} ({scale(s['min'])}-{scale(s['max'])})" if s else "-")
+    print(f"{name:24} {cells[0]:>30} {cells[1]:>30}")
+print()
+for name, r in ratios.items():
+    target = f" (target <= {r['target']})" if r["target"] else ""
+    print(f"ratio {name:12} {r['value']:.2f}x{target}")
+print()
+for name, fields in cold.items():
+    print(f"cold start {name:7} " + ", ".join(f"{f} {s['median']:g} ({s['min']}-{s['max']})"
+                                            for f, s in fields.items()))
+print()
+for phase, s in stall_summary.items():
+    print(f"stall {phase:15} longest {s['max_ms']:.1f} ms, {s['over_16_ms']} of {s['pings']} pings over 16 ms")
+print(f"\nwritten to {out}/results.json")
+EOF
