@@ -6,9 +6,11 @@ Rectangle {
     width: 800
     height: 600
 
+    // Released, not kept in the image cache, once the channel screen has taken over.
     Image {
         anchors.fill: parent
-        source: "qrc:/res/img/StartMenu/login_background.jpg"
+        cache: false
+        source: loginScreen.visible ? "qrc:/res/img/StartMenu/login_background.jpg" : ""
     }
 
     TextField {

@@ -83,9 +83,10 @@ Rectangle {
         }
     }
 
+    // Decoded only once the screen is shown: the login screen comes first and does not need it.
     Image {
         anchors.fill: parent
-        source: "qrc:/res/img/MainMenu/background.jpg"
+        source: channelScreen.visible ? "qrc:/res/img/MainMenu/background.jpg" : ""
     }
 
     PictureButton {

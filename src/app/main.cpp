@@ -46,6 +46,8 @@ int main(int argc, char *argv[])
     LogFile::install(&logFile);
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    // A raster console window; a GL-capable one loads the whole OpenGL stack at start-up.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
     QApplication app(argc, argv);
     // Ties the windows to the menu entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANDREL_APP_ID));
