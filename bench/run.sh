@@ -70,6 +70,8 @@ unset QT_QPA_PLATFORM
 # other launcher on this machine.
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
+# Both programs keep their QML disk cache from run to run, as on a member's machine.
+export XDG_CACHE_HOME="$work/cache"
 clock_ticks=$(getconf CLK_TCK)
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -82,7 +84,7 @@ memory() {
 
 # cpu_ms PID: user and system CPU time so far, in milliseconds
 cpu_ms() {
-    awk -v tick="$clock_ticks" '{ print ($14 + $15) * 1000 / tick }' "/proc/$1/stat"
+    awk -v tick="$clock_ticks" '{ printf "%d\n", ($14 + $15) * 1000 / tick }' "/proc/$1/stat"
 }
 
 idle_cpu_ms() {
@@ -111,7 +113,7 @@ has_lines() {
 
 # start_measured RESULT-FILE LOG PROGRAM ARGS...: starts a program through the
 # first-frame probe; sets MEASURED_PID, and once its first frame is on screen,
-# WINDOW, MAP_MS and FRAME_MS.
+# WINDOW, MAP_MS, FRAME_MS and FRAME_CPU_MS (the CPU time it has used by then).
 start_measured() {
     local result=$1 log=$2
     shift 2
@@ -122,6 +124,8 @@ start_measured() {
     wait_until 150 "the first frame of $1" test -s "$result"
     grep -q '^window=' "$result" || fail "first frame of $1: $(cat "$result")"
     eval "$(tr ' ' '\n' <"$result" | sed -n 's/^window=/WINDOW=/p; s/^map_ms=/MAP_MS=/p; s/^frame_ms=/FRAME_MS=/p')"
+    # Less disturbed by the other load on the machine than the time on the clock.
+    FRAME_CPU_MS=$(cpu_ms "$MEASURED_PID")
 }
 
 close_and_wait() {
@@ -158,13 +162,14 @@ log_in() {
 
 measure_minimal() {
     local run=$1 rss pss cpu
+    fresh_home
     start_measured "$work/frame" "$out/minimal-$run.log" "$MINIMAL_BIN"
     sleep 1
     read -r rss pss < <(memory "$MEASURED_PID")
     cpu=$(idle_cpu_ms "$MEASURED_PID")
     close_and_wait "$WINDOW" "$MEASURED_PID"
-    printf '{"program": "minimal", "run": %d, "map_ms": %s, "first_frame_ms": %s, "login_rss_kib": %d, "login_pss_kib": %d, "login_idle_cpu_ms": %d}\n' \
-        "$run" "$MAP_MS" "$FRAME_MS" "$rss" "$pss" "$cpu" >>"$samples"
+    printf '{"program": "minimal", "run": %d, "map_ms": %s, "first_frame_ms": %s, "first_frame_cpu_ms": %d, "login_rss_kib": %d, "login_pss_kib": %d, "login_idle_cpu_ms": %d}\n' \
+        "$run" "$MAP_MS" "$FRAME_MS" "$FRAME_CPU_MS" "$rss" "$pss" "$cpu" >>"$samples"
 }
 
 measure_launcher() {
@@ -181,8 +186,8 @@ measure_launcher() {
     read -r crss cpss < <(memory "$MEASURED_PID")
     ccpu=$(idle_cpu_ms "$MEASURED_PID")
     close_and_wait "$WINDOW" "$MEASURED_PID"
-    printf '{"program": "launcher", "run": %d, "map_ms": %s, "first_frame_ms": %s, "login_rss_kib": %d, "login_pss_kib": %d, "login_idle_cpu_ms": %d, "channel_rss_kib": %d, "channel_pss_kib": %d, "channel_idle_cpu_ms": %d, "counts_before": "%s", "counts_after": "%s"}\n' \
-        "$run" "$MAP_MS" "$FRAME_MS" "$rss" "$pss" "$cpu" "$crss" "$cpss" "$ccpu" "$before" "$after" >>"$samples"
+    printf '{"program": "launcher", "run": %d, "map_ms": %s, "first_frame_ms": %s, "first_frame_cpu_ms": %d, "login_rss_kib": %d, "login_pss_kib": %d, "login_idle_cpu_ms": %d, "channel_rss_kib": %d, "channel_pss_kib": %d, "channel_idle_cpu_ms": %d, "counts_before": "%s", "counts_after": "%s"}\n' \
+        "$run" "$MAP_MS" "$FRAME_MS" "$FRAME_CPU_MS" "$rss" "$pss" "$cpu" "$crss" "$cpss" "$ccpu" "$before" "$after" >>"$samples"
 }
 
 mark() {
@@ -198,14 +203,26 @@ has_client_window() {
 }
 
 # A member's session under the ping prober: the login screen, logging in, the channel
-# screen filling in, one refresh, a game started and ended, and closing the window.
+# screen filling in, one refresh, a game started and ended, and closing the window. The
+# minimal program, idle beside it and pinged the same way, shows what the machine's own
+# load does to the answers.
 stall_session() {
-    local session=$1 log="$out/session-$session.log" prober
+    local session=$1 log="$out/session-$session.log" prober reference reference_pid reference_prober
     fresh_home
-    start_measured "$work/frame" "$log" "$LAUNCHER_BIN" --moonlight-client "$CLIENT_BIN"
+    start_measured "$work/frame" "$out/reference-$session.log" "$MINIMAL_BIN"
+    reference=$WINDOW
+    reference_pid=$MEASURED_PID
+    # Out of the launcher's way, so that the clicks reach the launcher.
+    xdotool windowmove "$reference" 1300 0
+    # Time-stamped log lines tell what the launcher was doing when it stalled.
+    QT_MESSAGE_PATTERN='%{time yyyy-MM-ddTHH:mm:ss.zzz} %{if-category}%{category}: %{endif}%{message}' \
+        start_measured "$work/frame" "$log" "$LAUNCHER_BIN" --moonlight-client "$CLIENT_BIN"
     "$PROBE_BIN" ping "$WINDOW" "$out/pings-$session.txt" 5 &
     prober=$!
     remember_pid "$prober"
+    "$PROBE_BIN" ping "$reference" "$out/reference-pings-$session.txt" 5 &
+    reference_prober=$!
+    remember_pid "$reference_prober"
     mark "$session" login-screen
     sleep 2
     mark "$session" logging-in
@@ -227,10 +244,23 @@ stall_session() {
     mark "$session" closing
     close_and_wait "$WINDOW" "$MEASURED_PID"
     wait "$prober" || true
+    close_and_wait "$reference" "$reference_pid"
+    wait "$reference_prober" || true
+}
+
+# warm_up PROGRAM ARGS...: one start that is not measured, so that the QML disk cache and
+# the system's file cache are filled for every measured run.
+warm_up() {
+    fresh_home
+    start_measured "$work/frame" "$work/warm-up.log" "$@"
+    close_and_wait "$WINDOW" "$MEASURED_PID"
 }
 
 start_xvfb "$work"
 start_simulator "$work" --keep-alive "${sim_options[@]}"
+step "warming up"
+warm_up "$MINIMAL_BIN"
+warm_up "$LAUNCHER_BIN" --moonlight-client "$CLIENT_BIN"
 
 for run in $(seq 1 "$runs"); do
     # Each pair in the other order, so that a trend in the machine's load hits both alike.
@@ -254,7 +284,7 @@ step "summary"
 python3 - "$out" "$runs" "$idle_seconds" "$stall_sessions" "$load_before" \
     "$(cut -d' ' -f1-3 /proc/loadavg)" "$(git -C "$root" describe --always --dirty)" \
     "${sim_options[*]:-}" <<'EOF'
-import json, re, statistics, sys, time
+import datetime, json, re, statistics, sys, time
 out, runs, idle, sessions, load_before, load_after, commit, sim_options = sys.argv[1:]
 samples = [json.loads(line) for line in open(f"{out}/samples.jsonl")]
 minimal = [s for s in samples if s["program"] == "minimal"]
@@ -275,7 +305,7 @@ def cold_start(sample):
             for name in after}
 
 metrics = {}
-for key in ["first_frame_ms", "map_ms", "login_rss_kib", "login_pss_kib", "login_idle_cpu_ms"]:
+for key in ["first_frame_ms", "first_frame_cpu_ms", "map_ms", "login_rss_kib", "login_pss_kib", "login_idle_cpu_ms"]:
     metrics[key] = {"minimal": stats([s[key] for s in minimal]),
                     "launcher": stats([s[key] for s in launcher])}
 for key in ["channel_rss_kib", "channel_pss_kib", "channel_idle_cpu_ms"]:
@@ -286,6 +316,7 @@ def ratio(key, base="login_rss_kib" ):
 
 ratios = {
     "first_frame": {"value": ratio("first_frame_ms", "first_frame_ms"), "target": 1.2},
+    "first_frame_cpu": {"value": ratio("first_frame_cpu_ms", "first_frame_cpu_ms"), "target": None},
     "login_rss": {"value": ratio("login_rss_kib"), "target": 1.3},
     "channel_rss": {"value": ratio("channel_rss_kib"), "target": 1.5},
     "login_pss": {"value": ratio("login_pss_kib", "login_pss_kib"), "target": None},
@@ -297,27 +328,64 @@ cold = {name: {field: stats([r[name][field] for r in requests])
                for field in ["requests", "connections", "tls_handshakes"]}
         for name in requests[0]}
 
-# Stalls: each ping belongs to the phase whose mark came last before it was sent.
+# Stalls: pings whose waits overlap make one stall, which belongs to the phase whose mark
+# came last before it. The launcher's log lines around it say what it was doing; a stall
+# of the idle reference program at the same time points at the machine instead.
+def log_lines(path):
+    lines = []
+    for line in open(path, errors="replace"):
+        stamp = re.match(r"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}) (.*)", line)
+        if stamp:
+            at = datetime.datetime.strptime(stamp.group(1), "%Y-%m-%dT%H:%M:%S.%f").timestamp()
+            lines.append((int(at * 1000), stamp.group(2).strip()))
+    return lines
+
+def read_pings(path):
+    return sorted((int(p[0]), float(p[1])) for p in (line.split() for line in open(path)))
+
+def group_stalls(pings):
+    groups = []  # [start, end, longest]
+    for sent, latency in pings:
+        if latency <= 16:
+            continue
+        if groups and sent <= groups[-1][1]:
+            groups[-1][1] = max(groups[-1][1], sent + latency)
+            groups[-1][2] = max(groups[-1][2], latency)
+        else:
+            groups.append([sent, sent + latency, latency])
+    return groups
+
+def phase_at(session_marks, when):
+    phase = "starting"
+    for at, name in session_marks:
+        if at <= when:
+            phase = name
+    return phase
+
 marks = {}
 for line in open(f"{out}/marks.txt"):
     at, session, phase = line.split()
     marks.setdefault(session, []).append((int(at), phase))
-phases = {}
-stalls = []
+phases, stalls, reference_stalls = {}, [], []
 for session, session_marks in marks.items():
-    for line in open(f"{out}/pings-{session}.txt"):
-        parts = line.split()
-        sent, latency = int(parts[0]), float(parts[1])
-        phase = "starting"
-        for at, name in session_marks:
-            if at <= sent:
-                phase = name
-        phases.setdefault(phase, []).append(latency)
-        if latency > 16:
-            stalls.append({"session": int(session), "phase": phase, "latency_ms": latency,
-                           "at_ms": sent - session_marks[0][0]})
+    pings = read_pings(f"{out}/pings-{session}.txt")
+    for sent, latency in pings:
+        phases.setdefault(phase_at(session_marks, sent), []).append(latency)
+    reference = group_stalls(read_pings(f"{out}/reference-pings-{session}.txt"))
+    reference_stalls += [longest for _, _, longest in reference]
+    log = log_lines(f"{out}/session-{session}.log")
+    for start, end, longest in group_stalls(pings):
+        before = [text for at, text in log if at <= start]
+        stalls.append({
+            "session": int(session), "phase": phase_at(session_marks, start),
+            "at_ms": start - session_marks[0][0], "longest_ms": longest,
+            "reference_stalled_too": any(s < end and start < e for s, e, _ in reference),
+            "log_before": before[-1] if before else "",
+            "log_during": [text for at, text in log if start < at <= end][:6]})
 stall_summary = {phase: {"max_ms": max(v), "pings": len(v), "over_16_ms": sum(x > 16 for x in v)}
                  for phase, v in phases.items()}
+reference_summary = {"stalls_over_16_ms": len(reference_stalls),
+                     "longest_ms": max(reference_stalls, default=0)}
 
 result = {
     "date": time.strftime("%Y-%m-%d %H:%M:%S %Z"),
@@ -327,6 +395,7 @@ result = {
                    "cores": __import__("os").cpu_count()},
     "metrics": metrics, "ratios": ratios, "cold_start_https": cold,
     "stalls_by_phase": stall_summary, "stalls_over_16_ms": stalls,
+    "reference_stalls": reference_summary,
 }
 json.dump(result, open(f"{out}/results.json", "w"), indent=2)
 
@@ -353,5 +422,11 @@ for name, fields in cold.items():
 print()
 for phase, s in stall_summary.items():
     print(f"stall {phase:15} longest {s['max_ms']:.1f} ms, {s['over_16_ms']} of {s['pings']} pings over 16 ms")
+print(f"reference (idle minimal program): {reference_summary['stalls_over_16_ms']} stalls over 16 ms, "
+      f"longest {reference_summary['longest_ms']:.1f} ms")
+for stall in stalls:
+    shared = " (reference too)" if stall["reference_stalled_too"] else ""
+    print(f"  session {stall['session']} {stall['phase']:15} {stall['longest_ms']:6.1f} ms{shared} after: "
+          f"{stall['log_before'][:80]}")
 print(f"\nwritten to {out}/results.json")
 EOF
