@@ -424,9 +424,10 @@ for phase, s in stall_summary.items():
     print(f"stall {phase:15} longest {s['max_ms']:.1f} ms, {s['over_16_ms']} of {s['pings']} pings over 16 ms")
 print(f"reference (idle minimal program): {reference_summary['stalls_over_16_ms']} stalls over 16 ms, "
       f"longest {reference_summary['longest_ms']:.1f} ms")
-for stall in stalls:
-    shared = " (reference too)" if stall["reference_stalled_too"] else ""
-    print(f"  session {stall['session']} {stall['phase']:15} {stall['longest_ms']:6.1f} ms{shared} after: "
+own = sorted((s for s in stalls if not s["reference_stalled_too"]), key=lambda s: -s["longest_ms"])
+print(f"{len(own)} launcher stalls over 16 ms without a reference stall at the same time; the longest:")
+for stall in own[:20]:
+    print(f"  session {stall['session']} {stall['phase']:15} {stall['longest_ms']:6.1f} ms after: "
           f"{stall['log_before'][:80]}")
 print(f"\nwritten to {out}/results.json")
 EOF
