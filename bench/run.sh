@@ -330,7 +330,8 @@ cold = {name: {field: stats([r[name][field] for r in requests])
 
 # Stalls: pings whose waits overlap make one stall, which belongs to the phase whose mark
 # came last before it. The launcher's log lines around it say what it was doing; a stall
-# of the idle reference program at the same time points at the machine instead.
+# of the idle reference program at the same time and of similar length points at the
+# machine instead.
 def log_lines(path):
     lines = []
     for line in open(path, errors="replace"):
@@ -375,12 +376,16 @@ for session, session_marks in marks.items():
     reference_stalls += [longest for _, _, longest in reference]
     log = log_lines(f"{out}/session-{session}.log")
     for start, end, longest in group_stalls(pings):
-        before = [text for at, text in log if at <= start]
+        before = [(at, text) for at, text in log if at <= start]
         stalls.append({
             "session": int(session), "phase": phase_at(session_marks, start),
             "at_ms": start - session_marks[0][0], "longest_ms": longest,
-            "reference_stalled_too": any(s < end and start < e for s, e, _ in reference),
-            "log_before": before[-1] if before else "",
+            # The reference waited at the same time, at least half as long.
+            "reference_stalled_too": any(s < end and start < e and 2 * longest_there >= longest
+                                         for s, e, longest_there in reference),
+            "log_before": before[-1][1] if before else "",
+            # Long quiet before a stall means an idle launcher: the machine held it up.
+            "ms_since_log_line": start - before[-1][0] if before else None,
             "log_during": [text for at, text in log if start < at <= end][:6]})
 stall_summary = {phase: {"max_ms": max(v), "pings": len(v), "over_16_ms": sum(x > 16 for x in v)}
                  for phase, v in phases.items()}
@@ -427,7 +432,7 @@ print(f"reference (idle minimal program): {reference_summary['stalls_over_16_ms'
 own = sorted((s for s in stalls if not s["reference_stalled_too"]), key=lambda s: -s["longest_ms"])
 print(f"{len(own)} launcher stalls over 16 ms without a reference stall at the same time; the longest:")
 for stall in own[:20]:
-    print(f"  session {stall['session']} {stall['phase']:15} {stall['longest_ms']:6.1f} ms after: "
-          f"{stall['log_before'][:80]}")
+    print(f"  session {stall['session']} {stall['phase']:15} {stall['longest_ms']:6.1f} ms, "
+          f"{stall['ms_since_log_line']} ms after: {stall['log_before'][:70]}")
 print(f"\nwritten to {out}/results.json")
 EOF
