@@ -4,7 +4,8 @@
 # RSS and PSS at the login screen and at the channel screen (against the simulated
 # service), idle CPU on each screen, the HTTPS requests, connections and TLS handshakes
 # from a cold start to a full channel screen, and, in scripted sessions, the longest
-# time the launcher's GUI thread left a _NET_WM_PING unanswered.
+# time the launcher's GUI thread left a _NET_WM_PING unanswered, the HTTPS work of a
+# refresh and of a restart that logs in by itself.
 #
 # usage: bench/run.sh [--runs N] [--idle-seconds S] [--stall-sessions N] [--out DIR]
 #                     [-- SIMULATOR-OPTIONS...]
@@ -64,6 +65,7 @@ samples="$out/samples.jsonl"
 marks="$out/marks.txt"
 : >"$samples"
 : >"$marks"
+: >"$out/https.jsonl"
 export QT_QUICK_BACKEND=software
 unset QT_QPA_PLATFORM
 # A private temporary folder keeps the launcher's single-instance segment apart from any
@@ -228,9 +230,11 @@ stall_session() {
     mark "$session" logging-in
     log_in "$WINDOW" "$log"
     mark "$session" channel-screen
+    before=$(sim_counts)
     wait_until 120 "the first refresh" has_availability_reports "$log" 12
     mark "$session" refresh
     sleep 5
+    record_https refresh "$before" "$(sim_counts)"
     mark "$session" game-start
     click "$WINDOW" $((69 + 76)) 597
     wait_until 30 "the streaming client" has_client_window
@@ -246,6 +250,24 @@ stall_session() {
     wait "$prober" || true
     close_and_wait "$reference" "$reference_pid"
     wait "$reference_prober" || true
+    warm_restart "$session"
+}
+
+# warm_restart SESSION: the launcher started again in the same home directory logs in by
+# itself; the HTTPS work until its channel screen is full again.
+warm_restart() {
+    local log="$out/restart-$1.log" before
+    before=$(sim_counts)
+    start_measured "$work/frame" "$log" "$LAUNCHER_BIN" --moonlight-client "$CLIENT_BIN"
+    wait_until 60 "the automatic login" window_has_size "$WINDOW" 1280x720
+    wait_until 60 "six availability reports" has_availability_reports "$log" 6
+    sleep 5
+    record_https warm-restart "$before" "$(sim_counts)"
+    close_and_wait "$WINDOW" "$MEASURED_PID"
+}
+
+record_https() {
+    printf '{"kind": "%s", "counts_before": "%s", "counts_after": "%s"}\n' "$1" "$2" "$3" >>"$out/https.jsonl"
 }
 
 # warm_up PROGRAM ARGS...: one start that is not measured, so that the QML disk cache and
@@ -323,10 +345,16 @@ ratios = {
     "channel_pss": {"value": ratio("channel_pss_kib", "login_pss_kib"), "target": None},
 }
 
-requests = [cold_start(s) for s in launcher]
-cold = {name: {field: stats([r[name][field] for r in requests])
-               for field in ["requests", "connections", "tls_handshakes"]}
-        for name in requests[0]}
+def https_summary(samples):
+    work = [cold_start(s) for s in samples]
+    return {name: {field: stats([w[name][field] for w in work])
+                   for field in ["requests", "connections", "tls_handshakes"]}
+            for name in (work[0] if work else {})}
+
+later = [json.loads(line) for line in open(f"{out}/https.jsonl")]
+https = {"cold_start": https_summary(launcher),
+         "refresh": https_summary([s for s in later if s["kind"] == "refresh"]),
+         "warm_restart": https_summary([s for s in later if s["kind"] == "warm-restart"])}
 
 # Stalls: pings whose waits overlap make one stall, which belongs to the phase whose mark
 # came last before it. The launcher's log lines around it say what it was doing; a stall
@@ -398,7 +426,7 @@ result = {
                    "stall_sessions": int(sessions), "simulator_options": "--keep-alive " + sim_options,
                    "load_average_before": load_before, "load_average_after": load_after,
                    "cores": __import__("os").cpu_count()},
-    "metrics": metrics, "ratios": ratios, "cold_start_https": cold,
+    "metrics": metrics, "ratios": ratios, "https": https,
     "stalls_by_phase": stall_summary, "stalls_over_16_ms": stalls,
     "reference_stalls": reference_summary,
 }
@@ -421,9 +449,10 @@ for name, r in ratios.items():
     target = f" (target <= {r['target']})" if r["target"] else ""
     print(f"ratio {name:12} {r['value']:.2f}x{target}")
 print()
-for name, fields in cold.items():
-    print(f"cold start {name:7} " + ", ".join(f"{f} {s['median']:g} ({s['min']}-{s['max']})"
-                                            for f, s in fields.items()))
+for kind, servers in https.items():
+    for name, fields in servers.items():
+        print(f"{kind:12} {name:7} " + ", ".join(f"{f} {s['median']:g} ({s['min']}-{s['max']})"
+                                                for f, s in fields.items()))
 print()
 for phase, s in stall_summary.items():
     print(f"stall {phase:15} longest {s['max_ms']:.1f} ms, {s['over_16_ms']} of {s['pings']} pings over 16 ms")
