@@ -119,7 +119,11 @@ void HttpsServer::readRequest(QSslSocket *socket)
     const Request request = parseRequest(buffer.left(headEnd));
     buffer.clear();
     disconnect(socket, &QSslSocket::readyRead, this, nullptr);
+    respond(socket, request);
+}
 
+void HttpsServer::respond(QSslSocket *socket, const Request &request)
+{
     const Response response = m_handler(request);
     if (!m_name.isEmpty())
         qDebug() << m_name.constData() << request.method.constData() << request.path

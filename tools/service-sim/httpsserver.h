@@ -42,6 +42,9 @@ public:
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
+    // Answers one request on its connection: by default with the handler's response,
+    // after which the connection closes.
+    virtual void respond(QSslSocket *socket, const Request &request);
 
 private:
     void readRequest(QSslSocket *socket);
