@@ -25,12 +25,16 @@ ServerAddress parseServerAddress(const QString &text)
     return address;
 }
 
-bool readLine(QIODevice &device, QString *line)
+LineRead readLine(QIODevice &device, QString *line)
 {
     if (!device.canReadLine())
-        return false;
-    *line = QString::fromUtf8(device.readLine()).trimmed();
-    return true;
+        return device.bytesAvailable() >= maxLineBytes ? LineRead::TooLong : LineRead::Pending;
+    // Reads at most one byte less than it is given, room for a terminating zero.
+    const QByteArray bytes = device.readLine(maxLineBytes + 1);
+    if (!bytes.endsWith('\n'))
+        return LineRead::TooLong;
+    *line = QString::fromUtf8(bytes).trimmed();
+    return LineRead::Complete;
 }
 
 QByteArray connectLine(const QString &username, const QString &channel)

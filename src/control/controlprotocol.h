@@ -18,9 +18,18 @@ struct ServerAddress {
 // "host:port" with a numeric IPv4 host; never looked up as a name.
 ServerAddress parseServerAddress(const QString &text);
 
-// Reads the next complete line, UTF-8 decoded and stripped; false while no line feed
-// has arrived yet.
-bool readLine(QIODevice &device, QString *line);
+// The longest line a control server may send, line feed included. The protocol's lines
+// are a word or two; a server that sends more without a line break is broken.
+constexpr qint64 maxLineBytes = 4096;
+
+enum class LineRead {
+    Complete, // `line` holds the next line
+    Pending,  // no line feed yet
+    TooLong,  // no line feed within maxLineBytes
+};
+
+// Reads the next complete line, UTF-8 decoded and stripped.
+LineRead readLine(QIODevice &device, QString *line);
 
 QByteArray connectLine(const QString &username, const QString &channel);
 // A text that would break the one-line "CONNECT" message (line breaks, other control

@@ -29,6 +29,8 @@ void FirewallChecker::checkTargets(QStringList targets)
     // Runs over the given list: a probe that fails at once changes only m_pendingTargets.
     for (const QString &target : qAsConst(targets)) {
         auto *probe = new QTcpSocket(this);
+        // Never holds more than one line, whatever the server sends.
+        probe->setReadBufferSize(ControlProtocol::maxLineBytes);
         probe->setProperty(targetProperty, target);
         connect(probe, &QTcpSocket::readyRead, this, &FirewallChecker::checkAnswer);
         connect(probe, &QTcpSocket::connected, this, &FirewallChecker::checkConnection);
@@ -57,9 +59,16 @@ void FirewallChecker::checkAnswer()
 {
     auto *probe = qobject_cast<QTcpSocket *>(sender());
     QString line;
-    if (!ControlProtocol::readLine(*probe, &line))
+    const ControlProtocol::LineRead read = ControlProtocol::readLine(*probe, &line);
+    if (read == ControlProtocol::LineRead::Pending)
         return;
     const QString target = targetOf(probe);
+    if (read == ControlProtocol::LineRead::TooLong) {
+        qWarning() << "FirewallChecker: Target" << target << "sent no line break within"
+                   << ControlProtocol::maxLineBytes << "bytes";
+        dropProbe(probe);
+        return;
+    }
     if (line == QLatin1String("UP")) {
         qDebug() << "FirewallChecker: Target" << target << "reported to be UP";
         emit targetAvailable(target);
@@ -87,6 +96,12 @@ void FirewallChecker::expireProbe(QTcpSocket *probe)
     const QString target = targetOf(probe);
     qDebug() << "FirewallChecker: Target" << target << "gave no answer within" << m_probeDeadlineMs
              << "ms";
+    dropProbe(probe);
+}
+
+void FirewallChecker::dropProbe(QTcpSocket *probe)
+{
+    const QString target = targetOf(probe);
     emit targetUnavailable(target);
     releaseProbe(probe);
     // Frees the descriptor now rather than at the deferred delete.

@@ -38,6 +38,8 @@ private slots:
 
 private:
     void expireProbe(QTcpSocket *probe);
+    // Reports the probe's target unavailable and closes the probe at once.
+    void dropProbe(QTcpSocket *probe);
     void releaseProbe(QTcpSocket *probe);
     void settleTarget(const QString &target);
 

@@ -29,6 +29,8 @@ void FirewallConnection::startConnection(QString peer, QString username, QString
         return;
     }
     m_socket = new QTcpSocket(this);
+    // Never holds more than one line, whatever the server sends.
+    m_socket->setReadBufferSize(ControlProtocol::maxLineBytes);
     qDebug() << "Connecting to Vandrel firewall at" << peer << "with username" << username;
     m_peer = peer;
     m_username = username;
@@ -76,7 +78,17 @@ void FirewallConnection::reportConnectionError(QAbstractSocket::SocketError erro
 void FirewallConnection::getAnswer()
 {
     QString line;
-    while (m_socket && ControlProtocol::readLine(*m_socket, &line)) {
+    while (m_socket) {
+        const ControlProtocol::LineRead read = ControlProtocol::readLine(*m_socket, &line);
+        if (read == ControlProtocol::LineRead::Pending)
+            return;
+        if (read == ControlProtocol::LineRead::TooLong) {
+            qWarning() << "Vandrel Firewall at" << m_peer << "sent no line break within"
+                       << ControlProtocol::maxLineBytes << "bytes";
+            // A server that never ends its line is as good as a broken connection.
+            reportConnectionError(QAbstractSocket::UnknownSocketError);
+            return;
+        }
         qDebug() << "Got string" << line << "from Vandrel firewall";
         if (line == QLatin1String("CONNECTED"))
             emit connectionEastablished(m_peer);

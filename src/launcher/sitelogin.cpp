@@ -4,6 +4,7 @@
 #include "launcher/clientconfig.h"
 #include "launcher/launchersettings.h"
 #include "logging/secretredactor.h"
+#include "network/replylimits.h"
 #include "network/serviceaddresses.h"
 
 #include <QDebug>
@@ -53,20 +54,27 @@ void SiteLogin::logIn(const QString &username, const QString &password)
                          QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Authorization", QStringLiteral("Basic %1").arg(credentials).toUtf8());
     QNetworkReply *reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, username, password] { handleReply(reply, username, password); });
+    auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxPageBytes);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, limits, username, password] {
+        handleReply(reply, *limits, username, password);
+    });
 }
 
-void SiteLogin::handleReply(QNetworkReply *reply, const QString &username, const QString &password)
+void SiteLogin::handleReply(QNetworkReply *reply, const ReplyLimits &limits,
+                            const QString &username, const QString &password)
 {
     reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A page cut off by a limit or a broken connection is no answer, whatever its status.
+    const int status =
+        limits.answered() ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
 
     if (status != 200) {
         qWarning() << "Login failed, Wordpress status code was" << status;
-        // Without any answer from the site (offline, DNS or TLS failure) the saved login
-        // stays, so the next start can try again.
-        if (status != 0)
+        // Without any answer from the site (offline, DNS or TLS failure, time-out, a page
+        // over the limit) the saved login stays, so the next start can try again.
+        if (status == 0)
+            qWarning() << "Login failed, no answer from Wordpress:" << limits.failure();
+        else
             saveLogin(QString(), QString());
         emit loginFailed(username, password);
         return;

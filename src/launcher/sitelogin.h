@@ -7,16 +7,26 @@ class ClientConfig;
 class LauncherSettings;
 class QNetworkAccessManager;
 class QNetworkReply;
+class ReplyLimits;
 
 // Logs the member in at the service's site, takes over the client configuration that the
 // site's page carries, checks it for a newer launcher, and remembers a successful login.
 class SiteLogin : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int transferTimeoutMs READ transferTimeoutMs WRITE setTransferTimeoutMs)
 
 public:
+    // The login page carries a few kilobytes of configuration; a larger body is cut off.
+    static constexpr qint64 maxPageBytes = 1024 * 1024;
+
     SiteLogin(ClientConfig &config, LauncherSettings &settings, const QString &settingsPath,
               QObject *parent = nullptr);
+
+    // How long a login may take from the request to the page's last byte; past it the
+    // attempt counts as unanswered.
+    int transferTimeoutMs() const { return m_transferTimeoutMs; }
+    void setTransferTimeoutMs(int milliseconds) { m_transferTimeoutMs = milliseconds; }
 
     void logIn(const QString &username, const QString &password);
     // The user name of the latest attempt with a user name and a password.
@@ -31,7 +41,8 @@ signals:
     void updateRequired(QString lastVersion, QString downloadUrl);
 
 private:
-    void handleReply(QNetworkReply *reply, const QString &username, const QString &password);
+    void handleReply(QNetworkReply *reply, const ReplyLimits &limits, const QString &username,
+                     const QString &password);
     void applyEncodedConfig(const QString &payload);
     void saveLogin(const QString &username, const QString &password);
 
@@ -40,4 +51,5 @@ private:
     const QString m_settingsPath;
     QNetworkAccessManager *m_network;
     QString m_member;
+    int m_transferTimeoutMs = 20000;
 };

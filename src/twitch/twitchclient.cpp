@@ -1,14 +1,17 @@
 #include "twitch/twitchclient.h"
 
 #include "logging/secretredactor.h"
+#include "network/replylimits.h"
 #include "network/serviceaddresses.h"
+#include "twitch/boxart.h"
 
-#include <QImageReader>
+#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrl>
+#include <QtConcurrent>
 
 namespace
 {
@@ -51,28 +54,28 @@ void TwitchClient::setCredentials(const QString &clientId, const QString &access
 
 void TwitchClient::searchChannel(const QString &channel)
 {
-    sendRequest(m_apiBase + searchPath + channel,
-                [this, channel](QNetworkReply *reply) { handleSearchReply(channel, reply); });
+    sendRequest(m_apiBase + searchPath + channel, maxAnswerBytes,
+                [this, channel](bool answered, const QByteArray &body) {
+                    handleSearchReply(channel, answered, body);
+                });
 }
 
 void TwitchClient::requestBoxArt(const QString &channel, int width, int height)
 {
-    QString gameId;
-    const auto game = m_channelGames.constFind(channel);
-    if (game == m_channelGames.constEnd())
+    const QString gameId = m_channelGames.value(channel);
+    if (gameId.isEmpty()) {
+        // No game, no box art: nothing to download.
+        qDebug() << "Returning no image for channel" << channel << "as it shows no game";
         emit channelImageGot(channel, QPixmap());
-    else
-        gameId = game.value();
+        return;
+    }
 
     const auto running = m_imageRequests.find(gameId);
     if (running != m_imageRequests.end()) {
         // A known game is fetched once, whoever asks while the download runs.
-        if (!gameId.isEmpty()) {
-            if (running->channel != channel && !running->sharingChannels.contains(channel))
-                running->sharingChannels.append(channel);
-            return;
-        }
-        qCritical() << "Error! Channel image requested while previous request in progress!";
+        if (running->channel != channel && !running->sharingChannels.contains(channel))
+            running->sharingChannels.append(channel);
+        return;
     }
 
     ImageRequest request;
@@ -80,15 +83,18 @@ void TwitchClient::requestBoxArt(const QString &channel, int width, int height)
     request.width = width;
     request.height = height;
     m_imageRequests.insert(gameId, request);
-    sendRequest(m_apiBase + gamesPath + gameId,
-                [this, gameId](QNetworkReply *reply) { handleGamesReply(gameId, reply); });
+    sendRequest(m_apiBase + gamesPath + gameId, maxAnswerBytes,
+                [this, gameId](bool answered, const QByteArray &body) {
+                    handleGamesReply(gameId, answered, body);
+                });
 }
 
-void TwitchClient::handleSearchReply(const QString &channel, QNetworkReply *reply)
+void TwitchClient::handleSearchReply(const QString &channel, bool answered, const QByteArray &body)
 {
+    // A failed search reads like one that found nothing: the channel is offline.
     QString gameId;
     bool live = false;
-    const QJsonArray results = dataArray(reply->readAll());
+    const QJsonArray results = answered ? dataArray(body) : QJsonArray();
     for (const QJsonValue &value : results) {
         const QJsonObject result = value.toObject();
         if (result.value(QLatin1String("display_name")).toString().toLower() != channel.toLower() ||
@@ -110,13 +116,17 @@ void TwitchClient::handleSearchReply(const QString &channel, QNetworkReply *repl
     }
 }
 
-void TwitchClient::handleGamesReply(const QString &gameId, QNetworkReply *reply)
+void TwitchClient::handleGamesReply(const QString &gameId, bool answered, const QByteArray &body)
 {
+    if (!answered) {
+        deliverPicture(gameId, QPixmap());
+        return;
+    }
     const QString channel = m_channelGames.key(gameId);
     const ImageRequest request = m_imageRequests.value(gameId);
 
     QString imageUrl;
-    const QJsonArray games = dataArray(reply->readAll());
+    const QJsonArray games = dataArray(body);
     for (const QJsonValue &value : games) {
         const QJsonObject game = value.toObject();
         if (!game.contains(QLatin1String("box_art_url")))
@@ -130,28 +140,44 @@ void TwitchClient::handleGamesReply(const QString &gameId, QNetworkReply *reply)
     imageUrl.replace(QLatin1Char(' '), QLatin1String("%20"));
 
     qDebug() << "Image URL for channel" << channel << "is" << imageUrl;
-    sendRequest(imageUrl,
-                [this, gameId](QNetworkReply *reply) { handlePictureReply(gameId, reply); });
-}
-
-void TwitchClient::handlePictureReply(const QString &gameId, QNetworkReply *reply)
-{
-    // Channels without a game share no download: there is no picture to hand out.
-    if (gameId.isEmpty()) {
-        qWarning() << "Got reply for unknown url" << reply->request().url().toString();
+    // The answer comes from afar: it must not make the launcher read a local file or
+    // anything else that is not a web page.
+    if (!isWebAddress(QUrl(imageUrl, QUrl::TolerantMode))) {
+        qWarning() << "Box art address" << imageUrl << "for channel" << channel
+                   << "is no web address, not fetched";
+        deliverPicture(gameId, QPixmap());
         return;
     }
-    const ImageRequest request = m_imageRequests.take(gameId);
+    sendRequest(imageUrl, maxPictureBytes, [this, gameId](bool answered, const QByteArray &bytes) {
+        if (answered)
+            decodePicture(gameId, bytes);
+        else
+            deliverPicture(gameId, QPixmap());
+    });
+}
 
-    QImageReader reader(reply);
-    const QPixmap pixmap = QPixmap::fromImage(reader.read());
+void TwitchClient::decodePicture(const QString &gameId, const QByteArray &bytes)
+{
+    // Decoding a picture can take longer than a frame; the window keeps drawing meanwhile.
+    // Channels asking for the game until then still share this download.
+    auto *decoding = new QFutureWatcher<QImage>(this);
+    connect(decoding, &QFutureWatcherBase::finished, this, [this, decoding, gameId] {
+        decoding->deleteLater();
+        deliverPicture(gameId, QPixmap::fromImage(decoding->result()));
+    });
+    decoding->setFuture(QtConcurrent::run(&BoxArt::decode, bytes));
+}
+
+void TwitchClient::deliverPicture(const QString &gameId, const QPixmap &pixmap)
+{
+    const ImageRequest request = m_imageRequests.take(gameId);
     qDebug() << "Returning image for channel" << request.channel;
     emit channelImageGot(request.channel, pixmap);
     for (const QString &channel : request.sharingChannels)
         emit channelImageGot(channel, pixmap);
 }
 
-void TwitchClient::sendRequest(const QString &url, const ReplyHandler &handler)
+void TwitchClient::sendRequest(const QString &url, qint64 maxBodyBytes, const ReplyHandler &handler)
 {
     qDebug() << "Sending network request: " + url;
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
@@ -164,15 +190,33 @@ void TwitchClient::sendRequest(const QString &url, const ReplyHandler &handler)
     }
     QNetworkReply *reply = m_network->get(request);
     ++m_repliesInFlight;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, handler] {
+    auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxBodyBytes);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, limits, handler] {
         reply->deleteLater();
-        qDebug() << "Got answer from url: " + reply->request().url().toString();
-        handler(reply);
+        const QString url = reply->request().url().toString();
+        qDebug() << "Got answer from url: " + url;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (limits->answered() && status == 200) {
+            handler(true, reply->readAll());
+        } else {
+            const QString failure = limits->failure();
+            qWarning() << "Request to" << url << "failed:"
+                       << (failure.isEmpty() ? QStringLiteral("status %1").arg(status) : failure);
+            handler(false, QByteArray());
+        }
         // A kept connection holds every TLS session it was handed, so it grows with each
-        // refresh; between refreshes nothing is in flight and the connections go.
+        // refresh; between refreshes nothing is in flight and the connections go. Not
+        // here: a reply cut off by its limits finishes inside its own network signal.
         if (--m_repliesInFlight == 0)
-            m_network->clearConnectionCache();
+            QMetaObject::invokeMethod(this, &TwitchClient::dropIdleConnections,
+                                      Qt::QueuedConnection);
     });
+}
+
+void TwitchClient::dropIdleConnections()
+{
+    if (m_repliesInFlight == 0)
+        m_network->clearConnectionCache();
 }
 
 bool TwitchClient::isApiOrigin(const QUrl &url) const
@@ -180,6 +224,14 @@ bool TwitchClient::isApiOrigin(const QUrl &url) const
     const QUrl base(m_apiBase);
     return url.scheme() == base.scheme() && url.host() == base.host() &&
            url.port(defaultPort(url.scheme())) == base.port(defaultPort(base.scheme()));
+}
+
+bool TwitchClient::isWebAddress(const QUrl &url) const
+{
+    // Plain http only where the API itself is plain http: a loopback test service.
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("https") ||
+           (scheme == QLatin1String("http") && QUrl(m_apiBase).scheme() == scheme);
 }
 
 QJsonArray TwitchClient::dataArray(const QByteArray &body)

@@ -9,15 +9,20 @@
 #include <functional>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 class QUrl;
 
 // Live state and box art of Twitch channels through the Twitch Helix API.
 class TwitchClient : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int transferTimeoutMs READ transferTimeoutMs WRITE setTransferTimeoutMs)
 
 public:
+    // A Helix answer for one channel or game is a few kilobytes.
+    static constexpr qint64 maxAnswerBytes = 1024 * 1024;
+    // Box art is a small picture; a larger download is cut off.
+    static constexpr qint64 maxPictureBytes = 4 * 1024 * 1024;
+
     struct ImageRequest {
         QString channel;
         int width = 0;
@@ -29,6 +34,11 @@ public:
 
     TwitchClient(const QString &clientId, const QString &accessToken, QObject *parent = nullptr);
 
+    // How long each request may take from sending to its last byte; past it the request
+    // counts as failed.
+    int transferTimeoutMs() const { return m_transferTimeoutMs; }
+    void setTransferTimeoutMs(int milliseconds) { m_transferTimeoutMs = milliseconds; }
+
     void setCredentials(const QString &clientId, const QString &accessToken);
     void searchChannel(const QString &channel);
     void requestBoxArt(const QString &channel, int width, int height);
@@ -39,14 +49,20 @@ signals:
     void channelImageGot(QString channel, QPixmap pixmap);
 
 private:
-    using ReplyHandler = std::function<void(QNetworkReply *)>;
+    // Gets the body of a complete answer with status 200; `answered` is false for any
+    // other outcome, and the body is empty then.
+    using ReplyHandler = std::function<void(bool answered, const QByteArray &body)>;
 
-    // Sends a GET whose reply goes to `handler`, which knows what was asked.
-    void sendRequest(const QString &url, const ReplyHandler &handler);
+    // Sends a GET whose outcome goes to `handler`, which knows what was asked.
+    void sendRequest(const QString &url, qint64 maxBodyBytes, const ReplyHandler &handler);
+    void dropIdleConnections();
     bool isApiOrigin(const QUrl &url) const;
-    void handleSearchReply(const QString &channel, QNetworkReply *reply);
-    void handleGamesReply(const QString &gameId, QNetworkReply *reply);
-    void handlePictureReply(const QString &gameId, QNetworkReply *reply);
+    bool isWebAddress(const QUrl &url) const;
+    void handleSearchReply(const QString &channel, bool answered, const QByteArray &body);
+    void handleGamesReply(const QString &gameId, bool answered, const QByteArray &body);
+    void decodePicture(const QString &gameId, const QByteArray &bytes);
+    // Hands the picture to every channel that waits for the game and ends its download.
+    void deliverPicture(const QString &gameId, const QPixmap &pixmap);
     static QJsonArray dataArray(const QByteArray &body);
 
     QString m_clientId;
@@ -56,4 +72,5 @@ private:
     QMap<QString, ImageRequest> m_imageRequests;
     const QString m_apiBase;
     int m_repliesInFlight = 0;
+    int m_transferTimeoutMs = 15000;
 };

@@ -14,6 +14,19 @@ void TestControlServer::Connection::send(const QByteArray &bytes)
         m_socket->write(bytes);
 }
 
+void TestControlServer::Connection::flood()
+{
+    static const QByteArray chunk(64 * 1024, 'x');
+    QTcpSocket *socket = m_socket;
+    if (!socket)
+        return;
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+        if (socket->bytesToWrite() < chunk.size())
+            socket->write(chunk);
+    });
+    socket->write(chunk);
+}
+
 void TestControlServer::Connection::close()
 {
     if (m_socket)

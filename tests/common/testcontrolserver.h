@@ -25,6 +25,9 @@ public:
         QByteArray received() const { return m_received; }
         bool isOpen() const;
         void send(const QByteArray &bytes);
+        // Sends bytes without a line break until the peer goes, with no more than a
+        // chunk or two queued at any time.
+        void flood();
         // Closes after the pending bytes are written.
         void close();
 

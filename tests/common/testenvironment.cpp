@@ -42,6 +42,18 @@ QString storedPassword(CredentialStore &store, const QString &account)
     return answer;
 }
 
+qint64 peakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() * 1024;
+    }
+    return -1;
+}
+
 } // namespace TestEnvironment
 
 TemporaryHome::TemporaryHome() : m_previousHome(qgetenv("HOME"))

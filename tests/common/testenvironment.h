@@ -11,6 +11,8 @@ namespace TestEnvironment
 QString certificatesDir();
 // Makes the launcher's TLS connections trust the test CA, as VANDREL_CA_CERTIFICATES does.
 void trustTestCa();
+// The most memory this process has held in RAM so far (VmHWM), in bytes.
+qint64 peakResidentBytes();
 
 // Waits until the store has carried out every request; false after 15 s.
 bool waitUntilIdle(CredentialStore &store);

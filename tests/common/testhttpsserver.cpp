@@ -29,10 +29,23 @@ TestHttpsServer::TestHttpsServer(Certificate certificate, QObject *parent)
                   parent),
       m_handler([](const Request &) { return Response(); })
 {
-    HttpsServer::setHandler([this](const Request &request) {
-        m_requests.append(request);
-        const Response response = m_handler(request);
-        emit requestReceived();
-        return response;
-    });
+    HttpsServer::setHandler([this](const Request &request) { return m_handler(request); });
+}
+
+void TestHttpsServer::answerHostile(const QByteArray &targetPrefix, HostileAnswer::Kind kind)
+{
+    m_hostileAnswers.insert(targetPrefix, kind);
+}
+
+void TestHttpsServer::respond(QSslSocket *socket, const Request &request)
+{
+    m_requests.append(request);
+    auto hostile = m_hostileAnswers.cbegin();
+    while (hostile != m_hostileAnswers.cend() && !request.target.startsWith(hostile.key()))
+        ++hostile;
+    if (hostile == m_hostileAnswers.cend())
+        HttpsServer::respond(socket, request);
+    else
+        HostileAnswer::play(socket, hostile.value());
+    emit requestReceived();
 }

@@ -1,6 +1,7 @@
 #include "control/firewallchecker.h"
 #include "logcapture.h"
 #include "testcontrolserver.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QPointer>
@@ -57,6 +58,8 @@ private slots:
     void emptyListEmitsNothing();
     void deadlineReleasesSilentProbe();
     void repeatedChecksOfSilentServerKeepDescriptorsBounded();
+    void endlessLineIsCutOff();
+    void cleanupTestCase();
 };
 
 void TestFirewallChecker::probeOutcomes_data()
@@ -81,6 +84,12 @@ void TestFirewallChecker::probeOutcomes_data()
     QTest::newRow("UP with more") << true << QByteArray("UPX\n") << false << down << false;
     QTest::newRow("empty line") << true << QByteArray("\n") << false << down << false;
     QTest::newRow("greeting first") << true << QByteArray("HELLO\nUP\n") << false << down << false;
+    const QString tooLong =
+        QStringLiteral("FirewallChecker: Target %1 sent no line break within 4096 bytes");
+    QTest::newRow("UP padded to the line limit") << true << QByteArray(4093, ' ') + "UP\n"
+                                                 << false << up << true;
+    QTest::newRow("UP padded past the line limit") << true << QByteArray(4094, ' ') + "UP\n"
+                                                   << false << tooLong << false;
     QTest::newRow("UP without line feed, closed")
         << true << QByteArray("UP") << true << closed << false;
     QTest::newRow("closed without a line") << true << QByteArray() << true << closed << false;
@@ -227,6 +236,34 @@ void TestFirewallChecker::repeatedChecksOfSilentServerKeepDescriptorsBounded()
     QTRY_COMPARE_WITH_TIMEOUT(silent.connectionCount(), 30, outcomeTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(silent.openConnectionCount(), 0, outcomeTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(openFileDescriptors() <= before + 2, outcomeTimeout);
+}
+
+void TestFirewallChecker::endlessLineIsCutOff()
+{
+    TestControlServer server;
+    QVERIFY(server.start());
+    server.setLineHandler(
+        [](TestControlServer::Connection &connection, const QByteArray &) { connection.flood(); });
+
+    LogCapture log;
+    FirewallChecker checker;
+    CheckerEvents events(checker);
+    checker.checkTargets({server.address()});
+
+    const QStringList expected = {"unavailable " + server.address(), "all checked"};
+    QTRY_COMPARE_WITH_TIMEOUT(events.events, expected, outcomeTimeout);
+    QVERIFY(log.contains(
+        QStringLiteral("FirewallChecker: Target \"%1\" sent no line break within 4096 bytes")
+            .arg(server.address())));
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, outcomeTimeout);
+}
+
+// The endless line above was cut off long before it could fill the memory.
+void TestFirewallChecker::cleanupTestCase()
+{
+    const qint64 peak = TestEnvironment::peakResidentBytes();
+    QVERIFY(peak > 0);
+    QVERIFY2(peak < 200 * 1024 * 1024, qPrintable(QString::number(peak)));
 }
 
 QTEST_GUILESS_MAIN(TestFirewallChecker)

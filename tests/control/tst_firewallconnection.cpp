@@ -1,6 +1,7 @@
 #include "control/firewallconnection.h"
 #include "logcapture.h"
 #include "testcontrolserver.h"
+#include "testenvironment.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -63,6 +64,9 @@ private slots:
     void secondStartOnlyWarns();
     void lineBreakInValuesIsRefused_data();
     void lineBreakInValuesIsRefused();
+    void overlongLineBreaksConnection_data();
+    void overlongLineBreaksConnection();
+    void cleanupTestCase();
 };
 
 void TestFirewallConnection::serverLines_data()
@@ -82,6 +86,8 @@ void TestFirewallConnection::serverLines_data()
         << QByteArray("KEEPALIVE\nKEEPALIVE\n");
     QTest::newRow("KEEPALIVE after CONNECTED")
         << QByteArray("CONNECTED\nKEEPALIVE\r\n") << 1 << QByteArray("KEEPALIVE\n");
+    QTest::newRow("KEEPALIVE padded to the line limit") << QByteArray(4086, ' ') + "KEEPALIVE\n"
+                                                        << 0 << QByteArray("KEEPALIVE\n");
 }
 
 void TestFirewallConnection::serverLines()
@@ -290,6 +296,54 @@ void TestFirewallConnection::lineBreakInValuesIsRefused()
     // Nothing is held: the next, clean start connects.
     session.start(server.address());
     QTRY_COMPARE_WITH_TIMEOUT(server.received().value(0), connectLine, outcomeTimeout);
+}
+
+void TestFirewallConnection::overlongLineBreaksConnection_data()
+{
+    QTest::addColumn<QByteArray>("first"); // sent on "CONNECT"
+    QTest::addColumn<bool>("flood");       // then bytes without a line break, without end
+    QTest::addColumn<int>("establishedCount");
+
+    QTest::newRow("endless line at once") << QByteArray() << true << 0;
+    QTest::newRow("endless line after CONNECTED") << QByteArray("CONNECTED\n") << true << 1;
+    QTest::newRow("one line past the limit") << QByteArray(4096, 'x') + "\nCONNECTED\n"
+                                             << false << 0;
+}
+
+void TestFirewallConnection::overlongLineBreaksConnection()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(bool, flood);
+    QFETCH(int, establishedCount);
+
+    TestControlServer server;
+    QVERIFY(server.start());
+    server.setLineHandler([=](TestControlServer::Connection &connection, const QByteArray &) {
+        connection.send(first);
+        if (flood)
+            connection.flood();
+    });
+
+    LogCapture log;
+    Session session;
+    session.start(server.address());
+    QVERIFY(session.terminated.wait(outcomeTimeout));
+
+    QCOMPARE(session.terminated.constFirst().constFirst().toString(), server.address());
+    QCOMPARE(session.established.count(), establishedCount);
+    QVERIFY(log.contains(QStringLiteral("Vandrel Firewall at \"%1\" sent no line break within "
+                                        "4096 bytes")
+                             .arg(server.address())));
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, outcomeTimeout);
+    QCOMPARE(session.signalCount(), establishedCount + 1);
+}
+
+// The endless lines above were cut off long before they could fill the memory.
+void TestFirewallConnection::cleanupTestCase()
+{
+    const qint64 peak = TestEnvironment::peakResidentBytes();
+    QVERIFY(peak > 0);
+    QVERIFY2(peak < 200 * 1024 * 1024, qPrintable(QString::number(peak)));
 }
 
 QTEST_GUILESS_MAIN(TestFirewallConnection)

@@ -31,6 +31,8 @@ private slots:
     void endingOneSideEndsTheOther_data();
     void endingOneSideEndsTheOther();
     void secondStartWhileRunningIsRefused();
+    void clickWhileStartingIsRefused_data();
+    void clickWhileStartingIsRefused();
 
 private:
     void configure(const QString &controlServer);
@@ -62,6 +64,9 @@ void TestGameSession::configure(const QString &controlServer)
     m_config.applyJson(QJsonObject{
         {"channels", QJsonArray{QJsonObject{{"twitchName", "alpha_tv"},
                                             {"moonlightArguments", QJsonArray{"stream"}},
+                                            {"controlServer", controlServer}},
+                                QJsonObject{{"twitchName", "beta_tv"},
+                                            {"moonlightArguments", QJsonArray{"other"}},
                                             {"controlServer", controlServer}}}}});
     m_config.setMoonlightPath(fakeClient);
 }
@@ -149,6 +154,41 @@ void TestGameSession::secondStartWhileRunningIsRefused()
     session.start(0, false, QStringLiteral("alice"));
     QCOMPARE(started.count(), 1);
     QVERIFY(!session.isRunning());
+}
+
+void TestGameSession::clickWhileStartingIsRefused_data()
+{
+    QTest::addColumn<int>("secondGameNo");
+
+    QTest::newRow("same channel") << 0;
+    QTest::newRow("other channel") << 1;
+}
+
+// A click that arrives while the first start is still under way, here from a slot that
+// runs inside it, starts nothing.
+void TestGameSession::clickWhileStartingIsRefused()
+{
+    QFETCH(int, secondGameNo);
+    GameSession session(m_config);
+    QSignalSpy started(&session, &GameSession::clientStarted);
+    QSignalSpy failed(&session, &GameSession::clientFailed);
+    connect(&session, &GameSession::clientStarted, this,
+            [&] { session.start(secondGameNo, true, QStringLiteral("alice")); });
+
+    session.start(0, true, QStringLiteral("alice"));
+
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.constFirst().constFirst().toInt(), 0);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(session.currentGameNo(), 0);
+    QCOMPARE(session.findChildren<QProcess *>().size(), 1);
+    QVERIFY(clientPid() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_control->received().value(0),
+                              QByteArray("CONNECT username=alice channel=alpha_tv\n"), waitMs);
+    QCOMPARE(m_control->connectionCount(), 1);
+
+    session.stop(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), waitMs);
 }
 
 QTEST_MAIN(TestGameSession)

@@ -7,6 +7,44 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtEndian>
+
+namespace
+{
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// IHDR is the first chunk: length, type, width, height, ..., then a CRC over type and data.
+void declarePngSize(QByteArray &png, const QSize &size)
+{
+    const int type = 12;
+    const int dataLength = 13;
+    qToBigEndian(quint32(size.width()), png.data() + type + 4);
+    qToBigEndian(quint32(size.height()), png.data() + type + 8);
+    qToBigEndian(crc32(png.mid(type, 4 + dataLength)), png.data() + type + 4 + dataLength);
+}
+
+// Walks the segments after SOI to the baseline frame header (SOF0): marker, length,
+// precision, height, width.
+void declareJpegSize(QByteArray &jpeg, const QSize &size)
+{
+    int segment = 2;
+    while (segment + 4 <= jpeg.size() && quint8(jpeg.at(segment + 1)) != 0xc0)
+        segment += 2 + qFromBigEndian<quint16>(jpeg.constData() + segment + 2);
+    qToBigEndian(quint16(size.height()), jpeg.data() + segment + 5);
+    qToBigEndian(quint16(size.width()), jpeg.data() + segment + 7);
+}
+
+} // namespace
 
 FakeTwitch::FakeTwitch()
 {
@@ -47,10 +85,11 @@ void FakeTwitch::answerSearch(const QString &query, const QByteArray &body, int 
     m_apiAnswers.insert("/helix/search/channels?query=" + query.toUtf8(), response);
 }
 
-void FakeTwitch::answerGame(const QString &gameId, const QString &boxArtUrl)
+void FakeTwitch::answerGame(const QString &gameId, const QString &boxArtUrl, int status)
 {
     const QJsonObject game{{"id", gameId}, {"name", "Some game"}, {"box_art_url", boxArtUrl}};
     TestHttpsServer::Response response;
+    response.status = status;
     response.contentType = "application/json";
     response.body = QJsonDocument(QJsonObject{{"data", QJsonArray{game}}}).toJson();
     m_apiAnswers.insert("/helix/games?id=" + gameId.toUtf8(), response);
@@ -74,5 +113,15 @@ QByteArray FakeTwitch::encodedImage(const QSize &size, const char *format)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray FakeTwitch::pictureDeclaring(const QSize &size, const char *format)
+{
+    QByteArray bytes = encodedImage(QSize(8, 8), format);
+    if (qstrcmp(format, "PNG") == 0)
+        declarePngSize(bytes, size);
+    else
+        declareJpegSize(bytes, size);
     return bytes;
 }

@@ -20,7 +20,7 @@ public:
 
     void answerSearch(const QString &query, const QByteArray &body, int status = 200);
     // A games answer whose only game has this box-art URL template.
-    void answerGame(const QString &gameId, const QString &boxArtUrl);
+    void answerGame(const QString &gameId, const QString &boxArtUrl, int status = 200);
     void servePicture(const QString &path, const QByteArray &bytes);
     QString pictureUrl(const QString &path) const;
 
@@ -28,6 +28,9 @@ public:
     TestHttpsServer &pictures() { return m_pictures; }
 
     static QByteArray encodedImage(const QSize &size, const char *format);
+    // A small, well-formed "PNG" or "JPG" file whose header declares `size`, far more
+    // pixels than it holds.
+    static QByteArray pictureDeclaring(const QSize &size, const char *format);
 
 private:
     TestHttpsServer m_api;

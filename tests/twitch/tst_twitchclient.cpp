@@ -1,17 +1,81 @@
 #include "faketwitch.h"
 #include "logcapture.h"
+#include "testenvironment.h"
 #include "twitch/twitchclient.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
+#include <atomic>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
 
 constexpr int timeout = 30000;
+// Short enough that a row waiting for it stays quick, long enough for a loopback
+// TLS handshake on a busy machine.
+constexpr int shortTransferTimeoutMs = 1500;
 const QString gameId = QStringLiteral("509658");
+
+enum class Stage { Search, Games, Picture };
+// How a reply fails: one of the hostile answers, or an HTTP error status.
+enum class Failure { Silence, Trickle, EndlessBody, HugeDeclaredBody, ErrorStatus };
+
+HostileAnswer::Kind hostileKind(Failure failure)
+{
+    switch (failure) {
+    case Failure::Silence:
+        return HostileAnswer::Kind::Silence;
+    case Failure::Trickle:
+        return HostileAnswer::Kind::Trickle;
+    case Failure::EndlessBody:
+        return HostileAnswer::Kind::EndlessBody;
+    default:
+        return HostileAnswer::Kind::HugeDeclaredBody;
+    }
+}
+
+// A FIFO in a temporary directory that notices whether anyone opens it for reading: a
+// writer waits in open() on a thread of its own, which only a reader ends.
+class WatchedFifo
+{
+public:
+    WatchedFifo() : m_path(m_dir.filePath(QStringLiteral("fifo")))
+    {
+        m_created = ::mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0;
+        if (m_created)
+            m_writer = std::thread([this] {
+                const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY);
+                m_opened = true;
+                ::close(fd);
+            });
+    }
+    ~WatchedFifo()
+    {
+        if (!m_created)
+            return;
+        // Lets the waiting writer go.
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK);
+        m_writer.join();
+        ::close(fd);
+    }
+
+    bool isCreated() const { return m_created; }
+    bool wasOpened() const { return m_opened; }
+    QString path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    bool m_created = false;
+    std::atomic<bool> m_opened{false};
+    std::thread m_writer;
+};
 
 QByteArray liveAnswer(const QString &channel, const QString &game)
 {
@@ -21,6 +85,9 @@ QByteArray liveAnswer(const QString &channel, const QString &game)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Stage)
+Q_DECLARE_METATYPE(Failure)
 
 class TestTwitchClient : public QObject
 {
@@ -38,7 +105,15 @@ private slots:
     void boxArt();
     void credentialsOnlyReachTheApi();
     void sameGameOnTwoChannels();
+    void channelWithoutGame_data();
     void channelWithoutGame();
+    void failedReplyAnswersEveryWaiterAndIsRetried_data();
+    void failedReplyAnswersEveryWaiterAndIsRetried();
+    void boxArtAddressThatIsNoWebAddress_data();
+    void boxArtAddressThatIsNoWebAddress();
+    void pictureDeclaringTooManyPixels_data();
+    void pictureDeclaringTooManyPixels();
+    void cleanupTestCase();
 
 private:
     std::unique_ptr<TwitchClient> newClient();
@@ -107,9 +182,9 @@ void TestTwitchClient::searchReply_data()
         << 200 << false << "";
     QTest::newRow("unreadable body")
         << QByteArray("<html>Service unavailable</html>") << 503 << false << "";
-    QTest::newRow("error status, body still read")
+    QTest::newRow("error status, live body not believed")
         << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","is_live":true,"game_id":"7"}]})")
-        << 500 << true << "7";
+        << 500 << false << "";
 }
 
 void TestTwitchClient::searchReply()
@@ -274,33 +349,218 @@ void TestTwitchClient::sameGameOnTwoChannels()
     QVERIFY(!log->anyContains(QStringLiteral("unknown url")));
 }
 
+void TestTwitchClient::channelWithoutGame_data()
+{
+    QTest::addColumn<QByteArray>("searchAnswer"); // empty: the channel was never searched
+
+    QTest::newRow("never searched") << QByteArray();
+    QTest::newRow("found without a game")
+        << QByteArray(R"({"data":[{"display_name":"Vandrel_ns","is_live":true}]})");
+    QTest::newRow("not found") << QByteArray(R"({"data":[]})");
+}
+
 void TestTwitchClient::channelWithoutGame()
 {
-    twitch->answerGame(QString(), twitch->pictureUrl(QStringLiteral("/art.png")));
-    twitch->servePicture(QStringLiteral("/art.png"), FakeTwitch::encodedImage(QSize(4, 4), "PNG"));
+    QFETCH(QByteArray, searchAnswer);
     auto client = newClient();
+    if (!searchAnswer.isEmpty()) {
+        twitch->answerSearch(QStringLiteral("Vandrel_ns"), searchAnswer);
+        QSignalSpy searched(client.get(), &TwitchClient::channelOffline);
+        QSignalSpy live(client.get(), &TwitchClient::channelOnline);
+        client->searchChannel(QStringLiteral("Vandrel_ns"));
+        QTRY_COMPARE_WITH_TIMEOUT(searched.count() + live.count(), 1, timeout);
+    }
+    const int apiRequests = twitch->api().requests().size();
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
 
-    client->requestBoxArt(QStringLiteral("Vandrel_ns"), 150, 200);
-    QCOMPARE(images.count(), 1);
-    QCOMPARE(images.constFirst().at(0).toString(), QStringLiteral("Vandrel_ns"));
-    QVERIFY(images.constFirst().at(1).value<QPixmap>().isNull());
-
-    const QString unknown =
-        QStringLiteral(R"(Got reply for unknown url "%1")").arg(twitch->pictureUrl("/art.png"));
-    QTRY_VERIFY_WITH_TIMEOUT(log->contains(unknown), timeout);
-    QCOMPARE(twitch->api().requests().constFirst().target, QByteArray("/helix/games?id="));
-    QCOMPARE(images.count(), 1);
+    // Asked twice: the first ask leaves nothing behind that holds up the second.
+    for (int ask = 1; ask <= 2; ++ask) {
+        client->requestBoxArt(QStringLiteral("Vandrel_ns"), 150, 200);
+        QCOMPARE(images.count(), ask);
+        QCOMPARE(images.constLast().at(0).toString(), QStringLiteral("Vandrel_ns"));
+        QVERIFY(images.constLast().at(1).value<QPixmap>().isNull());
+    }
+    QCOMPARE(twitch->api().requests().size(), apiRequests);
+    QVERIFY(log->contains(
+        QStringLiteral(R"(Returning no image for channel "Vandrel_ns" as it shows no game)")));
     QVERIFY(!log->anyContains(QStringLiteral("Error!")));
+    QVERIFY(!log->anyContains(QStringLiteral("unknown url")));
+}
 
-    client->requestBoxArt(QStringLiteral("Vandrel_ps4"), 150, 200);
-    QCOMPARE(images.count(), 2);
-    const QList<LogCapture::Line> lines = log->lines();
-    const auto error = std::find_if(lines.cbegin(), lines.cend(), [](const LogCapture::Line &line) {
-        return line.text == "Error! Channel image requested while previous request in progress!";
-    });
-    QVERIFY(error != lines.cend());
-    QCOMPARE(error->type, QtCriticalMsg);
+void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("reason");
+
+    const QString late =
+        QStringLiteral("no complete answer within %1 ms").arg(shortTransferTimeoutMs);
+    const QList<std::tuple<const char *, Stage, qint64>> stages{
+        {"search", Stage::Search, TwitchClient::maxAnswerBytes},
+        {"games", Stage::Games, TwitchClient::maxAnswerBytes},
+        {"picture", Stage::Picture, TwitchClient::maxPictureBytes}};
+    for (const auto &[name, stage, limit] : stages) {
+        QTest::addRow("%s never answers", name) << stage << Failure::Silence << late;
+        QTest::addRow("%s trickles", name) << stage << Failure::Trickle << late;
+        QTest::addRow("%s sends an endless body", name)
+            << stage << Failure::EndlessBody
+            << QStringLiteral("answer larger than the limit of %1 bytes").arg(limit);
+        QTest::addRow("%s declares a huge body", name)
+            << stage << Failure::HugeDeclaredBody
+            << QStringLiteral("answer declares 1073741824 bytes, more than the limit of %1 bytes")
+                   .arg(limit);
+    }
+    QTest::newRow("games error status")
+        << Stage::Games << Failure::ErrorStatus << "server replied: Internal Server Error";
+    QTest::newRow("picture error status")
+        << Stage::Picture << Failure::ErrorStatus << "server replied: Not Found";
+}
+
+void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
+{
+    QFETCH(Stage, stage);
+    QFETCH(Failure, failure);
+    QFETCH(QString, reason);
+
+    const QString channels[] = {QStringLiteral("Vandrel_TV"), QStringLiteral("Vandrel_live")};
+    const QByteArray picture = FakeTwitch::encodedImage(QSize(12, 16), "PNG");
+    twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art.png")),
+                       stage == Stage::Games && failure == Failure::ErrorStatus ? 500 : 200);
+    if (!(stage == Stage::Picture && failure == Failure::ErrorStatus))
+        twitch->servePicture(QStringLiteral("/art.png"), picture);
+    auto client = newClient();
+    if (stage != Stage::Search) {
+        for (const QString &channel : channels)
+            QVERIFY(reportLive(*client, channel));
+    }
+    TestHttpsServer &server = stage == Stage::Picture ? twitch->pictures() : twitch->api();
+    const QByteArray target = stage == Stage::Search  ? "/helix/search/"
+                              : stage == Stage::Games ? "/helix/games"
+                                                      : "/art.png";
+    if (failure != Failure::ErrorStatus)
+        server.answerHostile(target, hostileKind(failure));
+    const bool limitedBySize =
+        failure == Failure::EndlessBody || failure == Failure::HugeDeclaredBody;
+    if (!limitedBySize)
+        client->setTransferTimeoutMs(shortTransferTimeoutMs);
+    QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
+    QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+
+    if (stage == Stage::Search) {
+        client->searchChannel(channels[0]);
+        QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 1, timeout);
+    } else {
+        for (const QString &channel : channels)
+            client->requestBoxArt(channel, 150, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(images.count(), 2, timeout);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(images.at(i).at(0).toString(), channels[i]);
+            QVERIFY(images.at(i).at(1).value<QPixmap>().isNull());
+        }
+    }
+    QVERIFY(log->anyContains(QStringLiteral("\" failed: \"")));
+    QVERIFY2(log->anyContains(reason), qPrintable(log->texts().join('\n')));
+
+    // Nothing stays behind: the next request for the same channel or game goes out again.
+    server.answerWell();
+    twitch->servePicture(QStringLiteral("/art.png"), picture);
+    twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art.png")));
+    client->setTransferTimeoutMs(timeout);
+    if (stage == Stage::Search) {
+        QVERIFY(reportLive(*client, channels[0]));
+    } else {
+        client->requestBoxArt(channels[0], 150, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(images.count(), 3, timeout);
+        QCOMPARE(images.at(2).at(1).value<QPixmap>().size(), QSize(12, 16));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
+}
+
+void TestTwitchClient::boxArtAddressThatIsNoWebAddress_data()
+{
+    QTest::addColumn<QString>("address"); // %1: a readable picture file, %2: a FIFO
+
+    QTest::newRow("file") << "file://%1";
+    QTest::newRow("FIFO") << "file://%2";
+    QTest::newRow("plain http under an https API") << "http://127.0.0.1:1/art.png";
+    QTest::newRow("data") << "data:image/png;base64," +
+                                 QString::fromLatin1(
+                                     FakeTwitch::encodedImage(QSize(4, 4), "PNG").toBase64());
+    QTest::newRow("relative") << "art.png";
+    QTest::newRow("empty") << "";
+}
+
+void TestTwitchClient::boxArtAddressThatIsNoWebAddress()
+{
+    QFETCH(QString, address);
+    QTemporaryDir files;
+    QFile picture(files.filePath(QStringLiteral("art.png")));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write(FakeTwitch::encodedImage(QSize(4, 4), "PNG"));
+    picture.close();
+    WatchedFifo fifo;
+    QVERIFY(fifo.isCreated());
+    address.replace(QLatin1String("%1"), picture.fileName())
+        .replace(QLatin1String("%2"), fifo.path());
+    twitch->answerGame(gameId, address);
+    auto client = newClient();
+    QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+
+    QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+    client->requestBoxArt(QStringLiteral("Vandrel_TV"), 150, 200);
+    QVERIFY(images.wait(timeout));
+
+    QVERIFY(!fifo.wasOpened());
+    QVERIFY(twitch->pictures().requests().isEmpty());
+    QVERIFY(images.constFirst().at(1).value<QPixmap>().isNull());
+    QVERIFY(log->anyContains(QStringLiteral("is no web address, not fetched")));
+    QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
+}
+
+void TestTwitchClient::pictureDeclaringTooManyPixels_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QSize>("pictureSize"); // invalid: not decoded
+
+    QTest::newRow("PNG declaring 30000 by 30000")
+        << FakeTwitch::pictureDeclaring(QSize(30000, 30000), "PNG") << QSize();
+    QTest::newRow("JPEG declaring 30000 by 30000")
+        << FakeTwitch::pictureDeclaring(QSize(30000, 30000), "JPG") << QSize();
+    QTest::newRow("one pixel too wide")
+        << FakeTwitch::encodedImage(QSize(2001, 1), "PNG") << QSize();
+    QTest::newRow("one pixel too high")
+        << FakeTwitch::encodedImage(QSize(1, 2001), "JPG") << QSize();
+    QTest::newRow("largest allowed")
+        << FakeTwitch::encodedImage(QSize(2000, 2000), "PNG") << QSize(2000, 2000);
+}
+
+void TestTwitchClient::pictureDeclaringTooManyPixels()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(QSize, pictureSize);
+    twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art")));
+    twitch->servePicture(QStringLiteral("/art"), picture);
+    auto client = newClient();
+    QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+
+    QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+    client->requestBoxArt(QStringLiteral("Vandrel_TV"), 150, 200);
+    QVERIFY(images.wait(timeout));
+
+    const QPixmap pixmap = images.constFirst().at(1).value<QPixmap>();
+    QCOMPARE(pixmap.isNull(), !pictureSize.isValid());
+    if (pictureSize.isValid())
+        QCOMPARE(pixmap.size(), pictureSize);
+    QCOMPARE(log->anyContains(QStringLiteral("more than the limit of 2000 by 2000")),
+             !pictureSize.isValid());
+}
+
+// Every hostile peer above was cut off long before it could fill the memory.
+void TestTwitchClient::cleanupTestCase()
+{
+    const qint64 peak = TestEnvironment::peakResidentBytes();
+    QVERIFY(peak > 0);
+    QVERIFY2(peak < 200 * 1024 * 1024, qPrintable(QString::number(peak)));
 }
 
 QTEST_MAIN(TestTwitchClient)

@@ -137,7 +137,11 @@ void HttpsServer::serveNextRequest(QSslSocket *socket)
     connection.buffer.remove(0, headEnd + 4 + bodyBytes);
     connection.answering = true;
     ++m_counts.requests;
+    respond(socket, request);
+}
 
+void HttpsServer::respond(QSslSocket *socket, const Request &request)
+{
     const Response response = m_handler(request);
     if (m_answerDelayMs <= 0) {
         answer(socket, request, response);

@@ -52,6 +52,9 @@ public:
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
+    // Answers one request on its connection: by default with the handler's response, after
+    // the answer delay; the connection then closes unless it is kept alive.
+    virtual void respond(QSslSocket *socket, const Request &request);
 
 private:
     struct Connection {

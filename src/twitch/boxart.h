@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+class QByteArray;
+
+// Turning downloaded box-art bytes into a picture. Pure, so it runs off the GUI thread.
+namespace BoxArt
+{
+
+// A picture may declare at most this many pixels across and down; a larger one is not
+// decoded (a few hundred bytes can declare gigabytes of pixels).
+constexpr QSize maxSize(2000, 2000);
+
+// The decoded picture, or a null image when the bytes are no picture, declare no size
+// or declare more than maxSize.
+QImage decode(const QByteArray &bytes);
+
+} // namespace BoxArt
