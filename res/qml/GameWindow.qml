@@ -5,10 +5,17 @@ Item {
 
     property int gameNo: 0
     property bool online: false
+    // The Twitch name, known once the channel's live state has been reported.
+    property string channelName: ""
+    readonly property string shownName: channelName !== "" ? channelName
+                                                           : qsTr("Channel %1").arg(gameNo + 1)
 
     width: 152
     height: 204
     clip: false
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: online ? qsTr("%1, online").arg(shownName) : qsTr("%1, offline").arg(shownName)
 
     Image {
         anchors.centerIn: parent

@@ -6,6 +6,9 @@ Rectangle {
     width: 800
     height: 600
 
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Log in to Vandrel")
+
     // Released, not kept in the image cache, once the channel screen has taken over.
     Image {
         anchors.fill: parent
@@ -22,7 +25,10 @@ Rectangle {
         height: 56
         font.pixelSize: 32
         focus: true
+        Accessible.name: qsTr("User name")
         onAccepted: passwordField.forceActiveFocus()
+
+        FocusRing {}
     }
 
     TextField {
@@ -34,7 +40,10 @@ Rectangle {
         height: 56
         font.pixelSize: 32
         echoMode: TextInput.Password
+        Accessible.name: qsTr("Password")
         onAccepted: loginButton.clicked()
+
+        FocusRing {}
     }
 
     PictureButton {
@@ -46,6 +55,8 @@ Rectangle {
         height: 41
         enabledImage: "qrc:/res/img/StartMenu/login_button.png"
         pressedImage: "qrc:/res/img/StartMenu/login_button_pressed.png"
+        Accessible.name: qsTr("Log in")
+        Accessible.description: qsTr("Logs in with the user name and password.")
         onClicked: vandrel.tryLogin(usernameField.text, passwordField.text)
     }
 
@@ -58,6 +69,8 @@ Rectangle {
         height: 41
         enabledImage: "qrc:/res/img/StartMenu/signup_button.png"
         pressedImage: "qrc:/res/img/StartMenu/signup_button_pressed.png"
+        Accessible.name: qsTr("Sign up")
+        Accessible.description: qsTr("Opens the sign-up page in the browser.")
         onClicked: vandrel.trySignup()
     }
 
@@ -70,6 +83,8 @@ Rectangle {
         height: 92
         enabledImage: "qrc:/res/img/StartMenu/donate_button.png"
         pressedImage: "qrc:/res/img/StartMenu/donate_button_pressed.png"
+        Accessible.name: qsTr("Donate")
+        Accessible.description: qsTr("Opens the donation page in the browser.")
         onClicked: vandrel.tryDonate()
     }
 
@@ -82,6 +97,8 @@ Rectangle {
         height: 54
         enabledImage: "qrc:/res/img/StartMenu/twitch_button.png"
         pressedImage: "qrc:/res/img/StartMenu/twitch_button_pressed.png"
+        Accessible.name: qsTr("Open Twitch")
+        Accessible.description: qsTr("Opens the Twitch page in the browser.")
         ToolTip.visible: hovered
         ToolTip.delay: 500
         ToolTip.text: qsTr("Twitch")
@@ -97,6 +114,8 @@ Rectangle {
         height: 54
         enabledImage: "qrc:/res/img/StartMenu/discord_button.png"
         pressedImage: "qrc:/res/img/StartMenu/discord_button_pressed.png"
+        Accessible.name: qsTr("Open Discord")
+        Accessible.description: qsTr("Opens the Discord community in the browser.")
         ToolTip.visible: hovered
         ToolTip.delay: 500
         ToolTip.text: qsTr("Discord")
@@ -112,6 +131,8 @@ Rectangle {
         height: 54
         enabledImage: "qrc:/res/img/StartMenu/youtube_button.png"
         pressedImage: "qrc:/res/img/StartMenu/youtube_button_pressed.png"
+        Accessible.name: qsTr("Open YouTube")
+        Accessible.description: qsTr("Opens the YouTube channel in the browser.")
         ToolTip.visible: hovered
         ToolTip.delay: 500
         ToolTip.text: qsTr("Youtube")

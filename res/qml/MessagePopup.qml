@@ -15,12 +15,25 @@ Popup {
     property string buttonText: qsTr("Ok")
     property bool buttonTakesFocus: true
 
+    // What a screen reader says for the popup: its texts in reading order.
+    readonly property string spokenText: [title, text, details].filter(function(part) {
+        return part !== ""
+    }).join("\n")
+
     signal buttonClicked()
 
     anchors.centerIn: parent
+    // Shrinks with a window made smaller than its screens to fit the desktop.
+    scale: parent ? Math.min(1, parent.width / width, parent.height / height) : 1
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
+    // The frame around the content is the item a screen reader meets as the dialog.
+    Component.onCompleted: {
+        var frame = contentItem.parent
+        frame.Accessible.role = Accessible.AlertMessage
+        frame.Accessible.name = Qt.binding(function() { return messagePopup.spokenText })
+    }
     onOpened: {
         if (buttonTakesFocus)
             button.forceActiveFocus()
@@ -71,6 +84,10 @@ Popup {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
         hoverEnabled: true
+        Accessible.name: messagePopup.buttonText
+        Accessible.description: messagePopup.spokenText
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
         contentItem: Text {
             text: messagePopup.buttonText
             color: "#dddddd"
@@ -80,6 +97,11 @@ Popup {
         }
         background: Rectangle {
             color: button.pressed ? "#666666" : (button.hovered ? "#555555" : "#444444")
+
+            FocusRing {
+                objectName: "focusRing"
+                visible: button.activeFocus
+            }
         }
         onClicked: {
             messagePopup.close()

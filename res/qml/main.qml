@@ -4,13 +4,29 @@ import QtQuick.Window 2.12
 
 Window {
     id: mainWindow
+    // Room for the title bar and borders, which the window manager adds around the window;
+    // the offscreen platform draws none.
+    readonly property size frameAllowance: Qt.platform.pluginName === "offscreen" ? Qt.size(0, 0)
+                                                                                 : Qt.size(16, 48)
+    readonly property size loginSize: fittedSize(loginForm)
+
+    // A screen at its own size where it fits the free area of the desktop, otherwise as large
+    // as fits with its aspect kept; the screens scale their content to the window.
+    function fittedSize(form) {
+        var freeWidth = Math.min(Screen.width, Screen.desktopAvailableWidth) - frameAllowance.width
+        var freeHeight = Math.min(Screen.height, Screen.desktopAvailableHeight)
+                - frameAllowance.height
+        var scale = Math.min(1, freeWidth / form.width, freeHeight / form.height)
+        return Qt.size(Math.floor(form.width * scale), Math.floor(form.height * scale))
+    }
+
     visible: true
-    width: loginForm.width
-    minimumWidth: loginForm.width
-    maximumWidth: loginForm.width
-    height: loginForm.height
-    minimumHeight: loginForm.height
-    maximumHeight: loginForm.height
+    width: loginSize.width
+    minimumWidth: loginSize.width
+    maximumWidth: loginSize.width
+    height: loginSize.height
+    minimumHeight: loginSize.height
+    maximumHeight: loginSize.height
     title: qsTr("Vandrel Launcher v%1").arg(vandrel.versionString)
 
     Item {
@@ -20,6 +36,7 @@ Window {
             id: loginForm
             objectName: "loginForm"
             anchors.centerIn: parent
+            scale: Math.min(1, parent.width / width, parent.height / height)
             visible: true
         }
 
@@ -27,6 +44,7 @@ Window {
             id: mainForm
             objectName: "mainForm"
             anchors.centerIn: parent
+            scale: Math.min(1, parent.width / width, parent.height / height)
             visible: false
         }
 
@@ -89,12 +107,13 @@ Window {
             loginForm.visible = false
             mainForm.visible = true
             // The maximum grows first so that the new size and minimum are never clamped.
-            mainWindow.maximumWidth = mainForm.width
-            mainWindow.maximumHeight = mainForm.height
-            mainWindow.width = mainForm.width
-            mainWindow.height = mainForm.height
-            mainWindow.minimumWidth = mainForm.width
-            mainWindow.minimumHeight = mainForm.height
+            var size = mainWindow.fittedSize(mainForm)
+            mainWindow.maximumWidth = size.width
+            mainWindow.maximumHeight = size.height
+            mainWindow.width = size.width
+            mainWindow.height = size.height
+            mainWindow.minimumWidth = size.width
+            mainWindow.minimumHeight = size.height
         }
 
         function onLoginFailed(username, password) {
@@ -112,11 +131,13 @@ Window {
         }
 
         function onChannelOnline(game_no, channel) {
+            mainForm.setChannelName(game_no, channel)
             console.debug("MainWindow: setting image for channel " + game_no)
             mainForm.setChannelHasImage(game_no)
         }
 
         function onChannelOffline(game_no, channel) {
+            mainForm.setChannelName(game_no, channel)
             console.debug("MainWindow: setting image for channel " + game_no)
             mainForm.setChannelHasImage(game_no)
         }
