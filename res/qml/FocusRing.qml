@@ -3,6 +3,7 @@ import QtQuick 2.0
 // Where the keyboard focus is: a glowing rim in the blue of the artwork's rims, drawn
 // around the control it is placed in.
 Rectangle {
+    objectName: "focusRing"
     property real margin: 4
 
     anchors.fill: parent

@@ -48,7 +48,5 @@ Item {
                 : pictureButton.disabledImage
     }
 
-    FocusRing {
-        objectName: "focusRing"
-    }
+    FocusRing {}
 }

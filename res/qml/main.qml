@@ -87,7 +87,6 @@ Window {
                   .arg(currentVersion).arg(lastVersion)
             details: qsTr("You can download the last version at\n%1").arg(downloadUrl)
             buttonText: qsTr("Upgrade")
-            buttonTakesFocus: false
             onButtonClicked: vandrel.quitUpdate()
         }
 
@@ -114,6 +113,9 @@ Window {
             mainWindow.height = size.height
             mainWindow.minimumWidth = size.width
             mainWindow.minimumHeight = size.height
+            // An update announced with this login keeps the focus the new screen took.
+            if (updateRequired.opened)
+                updateRequired.takeFocus()
         }
 
         function onLoginFailed(username, password) {

@@ -27,7 +27,7 @@ int installTranslations(QCoreApplication &app, const QLocale &locale)
     // Qt's own texts: the buttons of the message box, the context menus of the text fields.
     installed += install(app, locale, QStringLiteral("qtbase"),
                          QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-    installed += install(app, locale, QStringLiteral("vandrel-launcher"),
-                         QStringLiteral(":/translations"));
+    installed +=
+        install(app, locale, QStringLiteral("vandrel-launcher"), QStringLiteral(":/translations"));
     return installed;
 }

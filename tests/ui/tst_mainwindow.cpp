@@ -94,6 +94,8 @@ void TestMainWindow::growsToFixedChannelScreenOnLogin()
     QVERIFY(!m_ui->property("loginForm", "visible").toBool());
     QVERIFY(m_ui->property("mainForm", "visible").toBool());
     QVERIFY(m_ui->property("updateRequired", "opened").toBool());
+    // The new screen takes the focus as it appears; the update's button gets it back.
+    QTRY_VERIFY(m_ui->property("updateRequired.button", "activeFocus").toBool());
     QTRY_COMPARE(m_ui->property("updateRequired", "x").toReal(), (fitted.width() - 600) / 2.0);
     QTRY_COMPARE(m_ui->property("updateRequired", "y").toReal(), (fitted.height() - 300) / 2.0);
 
