@@ -25,6 +25,7 @@ Window {
     Button {
         objectName: "closeButton"
         text: qsTr("Close")
+        Accessible.name: text
         focus: true
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
