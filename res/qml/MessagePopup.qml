@@ -25,8 +25,6 @@ Popup {
     signal buttonClicked()
 
     anchors.centerIn: parent
-    // Shrinks with a window made smaller than its screens to fit the desktop.
-    scale: parent ? Math.min(1, parent.width / width, parent.height / height) : 1
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
