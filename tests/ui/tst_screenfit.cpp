@@ -96,7 +96,6 @@ void TestScreenFit::bothScreensFitTheScreen()
                   "loginForm.discordButton", "loginForm.youtubeButton"});
     saveScreen(QStringLiteral("login"));
 
-    emit m_launcher->updateRequired(QStringLiteral("0.8"), QStringLiteral("https://dl.test/"));
     emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
     for (const int channel : {0, 2, 3})
         emit m_launcher->controlConnectionAvailable(channel);
@@ -104,12 +103,13 @@ void TestScreenFit::bothScreensFitTheScreen()
     QTRY_COMPARE(m_ui->window()->size(), m_ui->window()->minimumSize());
     verifyInside({"mainForm.orderButton", "mainForm.gameButtonOne", "mainForm.gameButtonTwo",
                   "mainForm.gameButtonThree", "mainForm.gameButtonFour", "mainForm.gameButtonFive",
-                  "mainForm.gameButtonSix", "updateRequired.button"});
-    qDebug() << "POPUP" << m_ui->property("updateRequired", "x")
-             << m_ui->property("updateRequired", "y") << m_ui->property("updateRequired", "width")
-             << m_ui->property("updateRequired", "scale") << m_ui->window()->size()
-             << m_ui->property("updateRequired.button", "activeFocus");
+                  "mainForm.gameButtonSix"});
     saveScreen(QStringLiteral("channels"));
+
+    emit m_launcher->updateRequired(QStringLiteral("0.8"), QStringLiteral("https://dl.test/"));
+    QTRY_VERIFY(m_ui->property("updateRequired", "opened").toBool());
+    verifyInside({"updateRequired.button"});
+    saveScreen(QStringLiteral("update"));
 }
 
 int main(int argc, char *argv[])
