@@ -104,6 +104,10 @@ void TestScreenFit::bothScreensFitTheScreen()
     verifyInside({"mainForm.orderButton", "mainForm.gameButtonOne", "mainForm.gameButtonTwo",
                   "mainForm.gameButtonThree", "mainForm.gameButtonFour", "mainForm.gameButtonFive",
                   "mainForm.gameButtonSix"});
+    // The focus ring on the first start button shows in the picture.
+    QTest::keyClick(m_ui->window(), Qt::Key_Tab);
+    QTest::keyClick(m_ui->window(), Qt::Key_Tab);
+    QTRY_COMPARE(m_ui->window()->activeFocusItem(), m_ui->item("mainForm.gameButtonOne"));
     saveScreen(QStringLiteral("channels"));
 
     emit m_launcher->updateRequired(QStringLiteral("0.8"), QStringLiteral("https://dl.test/"));
