@@ -10,6 +10,6 @@ PictureButton {
     pressedImage: "qrc:/res/img/MainMenu/cloud_button_pressed.png"
     Accessible.name: tile ? qsTr("Start %1").arg(tile.Accessible.name) : ""
     Accessible.description: enabled ? qsTr("Starts the game stream of this channel.")
-                                    : qsTr("The channel cannot be started while it is offline.")
+                                    : qsTr("The channel can be started once it is online.")
     onClicked: vandrel.startGame(gameNo)
 }

@@ -5,6 +5,8 @@ Item {
 
     property int gameNo: 0
     property bool online: false
+    // Until its control server first answers, the tile does not know whether it is up.
+    readonly property bool checking: vandrel.checkedChannels.indexOf(gameNo) < 0
     // The Twitch name, known once the channel's live state has been reported.
     property string channelName: ""
     readonly property string shownName: channelName !== "" ? channelName
@@ -15,7 +17,9 @@ Item {
     clip: false
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: online ? qsTr("%1, online").arg(shownName) : qsTr("%1, offline").arg(shownName)
+    Accessible.name: checking ? qsTr("%1, checking").arg(shownName)
+                              : online ? qsTr("%1, online").arg(shownName)
+                                       : qsTr("%1, offline").arg(shownName)
 
     Image {
         anchors.centerIn: parent
@@ -31,6 +35,19 @@ Item {
         height: Constants.channelImageHeight
         cache: false
         source: "image://vandrel/" + gameWindow.gameNo + "/0"
+    }
+
+    Text {
+        objectName: "checkingLabel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        visible: gameWindow.checking
+        text: qsTr("Checking…")
+        color: "#ffffff"
+        style: Text.Outline
+        styleColor: "#000000"
+        font.pixelSize: 16
     }
 
     Connections {

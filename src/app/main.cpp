@@ -3,6 +3,7 @@
 #include "app/singleinstanceguard.h"
 #include "app/translations.h"
 #include "launcher/keychaincredentialstore.h"
+#include "launcher/loginproblem.h"
 #include "launcher/vandrel.h"
 #include "launcher/version.h"
 #include "logging/logfile.h"
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
     if (const std::optional<QString> client = commandLine.moonlightClient())
         vandrel->setMoonligthClient(*client);
 
+    LoginProblem::registerQmlType();
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), vandrel);
     engine.addImageProvider(QStringLiteral("vandrel"), vandrel);

@@ -1,5 +1,9 @@
 #include "qmlharness.h"
 
+#include "launcher/loginproblem.h"
+
+#include <QDir>
+#include <QImage>
 #include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -11,6 +15,7 @@ QmlHarness::QmlHarness() = default;
 
 bool QmlHarness::load(QObject *launcher, QQuickImageProvider *provider)
 {
+    LoginProblem::registerQmlType();
     m_engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), launcher);
     m_engine.addImageProvider(QStringLiteral("vandrel"), provider);
     m_engine.load(QUrl(QStringLiteral("qrc:/res/qml/main.qml")));
@@ -114,6 +119,15 @@ QStringList QmlHarness::popupTexts(const QString &popupName) const
         pending.append(child->childItems());
     }
     return texts;
+}
+
+void QmlHarness::saveShot(const QString &name) const
+{
+    const QString folder = qEnvironmentVariable("VANDREL_TEST_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    m_window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QStringList QmlHarness::qmlWarnings() const

@@ -99,6 +99,7 @@ void TestAccessibility::namesEveryControl_data()
                       "Button: Open YouTube"};
     QTest::newRow("channel screen") << Setup([](RecordingLauncher *launcher) {
         emit launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+        launcher->setCheckedChannels({0, 1});
         emit launcher->controlConnectionAvailable(0);
         emit launcher->channelOnline(0, QStringLiteral("Vandrel_TV"));
         emit launcher->channelOffline(1, QStringLiteral("Vandrel_live"));
@@ -107,12 +108,20 @@ void TestAccessibility::namesEveryControl_data()
                                                    "Button: Order a game",
                                                    "Graphic: Vandrel_TV, online",
                                                    "Graphic: Vandrel_live, offline",
-                                                   "Graphic: Channel 3, offline",
-                                                   "Graphic: Channel 6, offline",
+                                                   "Graphic: Channel 3, checking",
+                                                   "Graphic: Channel 6, checking",
                                                    "Button: Start Vandrel_TV, online",
                                                    "Button: Start Vandrel_live, offline",
-                                                   "Button: Start Channel 3, offline",
-                                                   "Button: Start Channel 6, offline"};
+                                                   "Button: Start Channel 3, checking",
+                                                   "Button: Start Channel 6, checking"};
+    QTest::newRow("login busy, password not kept")
+        << Setup([](RecordingLauncher *launcher) {
+               launcher->setLoginBusy(true);
+               launcher->setPasswordNotRemembered(true);
+           })
+        << QStringList{"Button: Log in", "Animation: Logging in",
+                       "StaticText: Your password was not remembered: no keyring is available on "
+                       "this desktop"};
     QTest::newRow("login failure") << Setup([](RecordingLauncher *launcher) {
         emit launcher->loginFailed(QStringLiteral("alice"), QString());
     }) << QStringList{"Dialog: Invalid username or password", "Button: Ok"};
@@ -149,11 +158,12 @@ void TestAccessibility::stateChangesRenameTheChannel()
 {
     emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
     QStringList lines = tree(m_ui->window());
-    QVERIFY(lines.contains("Graphic: Channel 3, offline"));
-    QCOMPARE(m_nodes.value("Button: Start Channel 3, offline")->text(QAccessible::Description),
-             QStringLiteral("The channel cannot be started while it is offline."));
+    QVERIFY(lines.contains("Graphic: Channel 3, checking"));
+    QCOMPARE(m_nodes.value("Button: Start Channel 3, checking")->text(QAccessible::Description),
+             QStringLiteral("The channel can be started once it is online."));
 
     emit m_launcher->channelOffline(2, QStringLiteral("Vandrel_chat"));
+    m_launcher->setCheckedChannels({2});
     emit m_launcher->controlConnectionAvailable(2);
     lines = tree(m_ui->window());
     QVERIFY(lines.contains("Graphic: Vandrel_chat, online"));
@@ -170,6 +180,7 @@ void TestAccessibility::stateChangesRenameTheChannel()
 void TestAccessibility::pressActionPressesTheButton()
 {
     emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    m_launcher->setCheckedChannels({3, 4});
     emit m_launcher->controlConnectionAvailable(3);
     tree(m_ui->window());
     m_launcher->clearCalls();
