@@ -43,25 +43,35 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The channel cannot be started while it is offline.</source>
+        <source>The channel can be started once it is online.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>GameWindow</name>
     <message>
-        <location filename="../res/qml/GameWindow.qml" line="+11"/>
+        <location filename="../res/qml/GameWindow.qml" line="+13"/>
         <source>Channel %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>%1, checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1, online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1, offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Checking…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -96,18 +106,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>User name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site has not answered the login yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -116,7 +131,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>Logging in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Your password was not remembered: no keyring is available on this desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Sign up</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,7 +227,7 @@
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+16"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
@@ -210,27 +235,67 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+30"/>
+        <location filename="../res/qml/main.qml" line="+31"/>
         <source>Vandrel Launcher v%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+33"/>
+        <source>User name and password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Vandrel site could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Vandrel site reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No launcher configuration received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Invalid username or password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Failed to start Moonlight client at path%1</source>
+        <location line="+6"/>
+        <source>Please enter your user name and your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site did not answer in time or could not be reached, so your user name and password were not checked. Please check your internet connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site could not check your user name and password right now. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The Moonlight streaming client at the path %1 was not found or could not start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please check whether path to the moonlight command is added to your PATH, or specify the full moonlight path manually using --moonlight-client option from command line</source>
+        <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Warning! You are using Vandrel launcher version %1 while version %2 is available. You should upgrade to continue.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -246,7 +311,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Control connection not eastablished or closed by peer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -266,7 +331,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+72"/>
+        <location filename="../src/app/main.cpp" line="+73"/>
         <source>Vandrel launcher v%1</source>
         <translation type="unfinished"></translation>
     </message>
