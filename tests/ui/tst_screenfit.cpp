@@ -46,11 +46,9 @@ void TestScreenFit::cleanup()
 
 void TestScreenFit::desktopScaleIsKept()
 {
-    // The X server's resolution is a whole number of millimetres, a little off the scale;
-    // what counts is that 1.5 stays 1.5 and does not become 2.
-    const qreal scale = qEnvironmentVariable("VANDREL_DESKTOP_SCALE").toDouble();
-    QVERIFY2(qAbs(m_ui->window()->devicePixelRatio() - scale) < 0.01,
-             qPrintable(QString::number(m_ui->window()->devicePixelRatio())));
+    // 1.5 stays 1.5; rounded, it would be 2.
+    QCOMPARE(m_ui->window()->devicePixelRatio(),
+             qEnvironmentVariable("VANDREL_DESKTOP_SCALE").toDouble());
 }
 
 void TestScreenFit::verifyInside(const QStringList &controls)
