@@ -55,7 +55,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1, checking</source>
         <translation type="unfinished"></translation>
     </message>
@@ -67,6 +67,11 @@
     <message>
         <location line="+1"/>
         <source>%1, offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, showing %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -16,10 +16,14 @@ Item {
     height: 204
     clip: false
 
+    // The game's title as Twitch last reported it, empty while unknown.
+    readonly property string game: vandrel.channelGames[gameNo] || ""
+    readonly property string stateText: checking ? qsTr("%1, checking").arg(shownName)
+                                                 : online ? qsTr("%1, online").arg(shownName)
+                                                          : qsTr("%1, offline").arg(shownName)
+
     Accessible.role: Accessible.Graphic
-    Accessible.name: checking ? qsTr("%1, checking").arg(shownName)
-                              : online ? qsTr("%1, online").arg(shownName)
-                                       : qsTr("%1, offline").arg(shownName)
+    Accessible.name: game !== "" ? qsTr("%1, showing %2").arg(stateText).arg(game) : stateText
 
     Image {
         anchors.centerIn: parent

@@ -74,6 +74,12 @@ void ChannelBoard::recordAvailability(int gameNo, bool available)
         emit checkedChannelsChanged();
 }
 
+QString ChannelBoard::gameName(int gameNo) const
+{
+    return m_config.hasChannel(gameNo) ? m_twitch->gameName(m_config.channelName(gameNo))
+                                       : QString();
+}
+
 void ChannelBoard::checkLiveState(int gameNo)
 {
     if (!m_config.hasChannel(gameNo)) {

@@ -30,6 +30,8 @@ public:
     QList<int> checkedChannels() const { return m_availability.keys(); }
     void runAvailabilityChecks();
     void checkLiveState(int gameNo);
+    // The title of the game the channel's stream showed at its last live-state answer.
+    QString gameName(int gameNo) const;
     void requestPicture(int gameNo, int width, int height);
     // The last picture of the channel that `id` ("<channel number>/<frame>") names, or a
     // black placeholder before the first one arrives.

@@ -38,6 +38,9 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelOffline);
     connect(m_board, &ChannelBoard::pictureReceived, this, &Vandrel::channelImageGot);
     connect(m_board, &ChannelBoard::checkedChannelsChanged, this, &Vandrel::checkedChannelsChanged);
+    // Every live-state report comes with the game's title as the search found it.
+    connect(m_board, &ChannelBoard::channelOnline, this, &Vandrel::channelGamesChanged);
+    connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelGamesChanged);
     connect(m_session, &GameSession::clientStarted, this, &Vandrel::reportClientStarted);
     connect(m_session, &GameSession::clientFailed, this, &Vandrel::moonlightClientFailed);
     connect(m_session, &GameSession::controlConnectionFailed, this,
@@ -65,6 +68,14 @@ QVariantList Vandrel::checkedChannels() const
     for (const int gameNo : m_board->checkedChannels())
         channels.append(gameNo);
     return channels;
+}
+
+QStringList Vandrel::channelGames() const
+{
+    QStringList games;
+    for (int gameNo = 0; gameNo < m_config.channelCount(); ++gameNo)
+        games.append(m_board->gameName(gameNo));
+    return games;
 }
 
 bool Vandrel::passwordNotRemembered() const

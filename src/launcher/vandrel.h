@@ -27,6 +27,9 @@ class Vandrel : public QObject, public QQuickImageProvider
     Q_PROPERTY(bool loginBusy READ loginBusy NOTIFY loginBusyChanged)
     // The channel numbers whose control server has answered an availability check.
     Q_PROPERTY(QVariantList checkedChannels READ checkedChannels NOTIFY checkedChannelsChanged)
+    // For each channel number, the title of the game its stream showed at the last
+    // live-state report, empty while unknown.
+    Q_PROPERTY(QStringList channelGames READ channelGames NOTIFY channelGamesChanged)
     // The credential store failed to keep the password of the latest login, also in an
     // earlier run.
     Q_PROPERTY(
@@ -40,6 +43,7 @@ public:
     QString versionString() const;
     bool loginBusy() const;
     QVariantList checkedChannels() const;
+    QStringList channelGames() const;
     bool passwordNotRemembered() const;
 
 signals:
@@ -59,6 +63,7 @@ signals:
     void loginProblem(LoginProblem::Kind problem);
     void loginBusyChanged(bool busy);
     void checkedChannelsChanged();
+    void channelGamesChanged();
     void passwordNotRememberedChanged(bool not_remembered);
 
 public slots:

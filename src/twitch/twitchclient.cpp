@@ -93,6 +93,7 @@ void TwitchClient::handleSearchReply(const QString &channel, bool answered, cons
 {
     // A failed search reads like one that found nothing: the channel is offline.
     QString gameId;
+    QString gameName;
     bool live = false;
     const QJsonArray results = answered ? dataArray(body) : QJsonArray();
     for (const QJsonValue &value : results) {
@@ -101,12 +102,14 @@ void TwitchClient::handleSearchReply(const QString &channel, bool answered, cons
             !result.contains(QLatin1String("is_live")))
             continue;
         gameId = result.value(QLatin1String("game_id")).toString();
+        gameName = result.value(QLatin1String("game_name")).toString();
         live = result.value(QLatin1String("is_live")).toBool();
         break;
     }
 
     qDebug() << "Remembering channel" << channel << "to have game id" << gameId;
     m_channelGames.insert(channel, gameId);
+    m_channelGameNames.insert(channel, gameName);
     if (live) {
         qDebug() << "Reporting channel" << channel << "to be online";
         emit channelOnline(channel);

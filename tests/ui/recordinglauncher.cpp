@@ -26,6 +26,12 @@ void RecordingLauncher::setCheckedChannels(const QVariantList &channels)
     emit checkedChannelsChanged();
 }
 
+void RecordingLauncher::setChannelGames(const QStringList &games)
+{
+    m_channelGames = games;
+    emit channelGamesChanged();
+}
+
 void RecordingLauncher::setPasswordNotRemembered(bool notRemembered)
 {
     m_passwordNotRemembered = notRemembered;

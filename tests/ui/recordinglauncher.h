@@ -18,6 +18,7 @@ class RecordingLauncher : public QObject, public QQuickImageProvider
     Q_PROPERTY(QString versionString READ versionString NOTIFY versionChanged)
     Q_PROPERTY(bool loginBusy READ loginBusy NOTIFY loginBusyChanged)
     Q_PROPERTY(QVariantList checkedChannels READ checkedChannels NOTIFY checkedChannelsChanged)
+    Q_PROPERTY(QStringList channelGames READ channelGames NOTIFY channelGamesChanged)
     Q_PROPERTY(
         bool passwordNotRemembered READ passwordNotRemembered NOTIFY passwordNotRememberedChanged)
 
@@ -29,6 +30,8 @@ public:
     void setLoginBusy(bool busy);
     QVariantList checkedChannels() const { return m_checkedChannels; }
     void setCheckedChannels(const QVariantList &channels);
+    QStringList channelGames() const { return m_channelGames; }
+    void setChannelGames(const QStringList &games);
     bool passwordNotRemembered() const { return m_passwordNotRemembered; }
     void setPasswordNotRemembered(bool notRemembered);
     QStringList calls() const { return m_calls; }
@@ -56,6 +59,7 @@ signals:
     void loginProblem(LoginProblem::Kind problem);
     void loginBusyChanged(bool busy);
     void checkedChannelsChanged();
+    void channelGamesChanged();
     void passwordNotRememberedChanged(bool not_remembered);
 
 public slots:
@@ -86,5 +90,6 @@ private:
     QStringList m_pixmapRequests;
     bool m_loginBusy = false;
     QVariantList m_checkedChannels;
+    QStringList m_channelGames;
     bool m_passwordNotRemembered = false;
 };

@@ -97,23 +97,25 @@ void TestAccessibility::namesEveryControl_data()
                       "Button: Sign up",         "Button: Donate",
                       "Button: Open Twitch",     "Button: Open Discord",
                       "Button: Open YouTube"};
-    QTest::newRow("channel screen") << Setup([](RecordingLauncher *launcher) {
-        emit launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
-        launcher->setCheckedChannels({0, 1});
-        emit launcher->controlConnectionAvailable(0);
-        emit launcher->channelOnline(0, QStringLiteral("Vandrel_TV"));
-        emit launcher->channelOffline(1, QStringLiteral("Vandrel_live"));
-    })
-                                    << QStringList{"Pane: Channels",
-                                                   "Button: Order a game",
-                                                   "Graphic: Vandrel_TV, online",
-                                                   "Graphic: Vandrel_live, offline",
-                                                   "Graphic: Channel 3, checking",
-                                                   "Graphic: Channel 6, checking",
-                                                   "Button: Start Vandrel_TV, online",
-                                                   "Button: Start Vandrel_live, offline",
-                                                   "Button: Start Channel 3, checking",
-                                                   "Button: Start Channel 6, checking"};
+    QTest::newRow("channel screen")
+        << Setup([](RecordingLauncher *launcher) {
+               emit launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+               launcher->setCheckedChannels({0, 1});
+               launcher->setChannelGames({"Chess", "", "", "", "", ""});
+               emit launcher->controlConnectionAvailable(0);
+               emit launcher->channelOnline(0, QStringLiteral("Vandrel_TV"));
+               emit launcher->channelOffline(1, QStringLiteral("Vandrel_live"));
+           })
+        << QStringList{"Pane: Channels",
+                       "Button: Order a game",
+                       "Graphic: Vandrel_TV, online, showing Chess",
+                       "Graphic: Vandrel_live, offline",
+                       "Graphic: Channel 3, checking",
+                       "Graphic: Channel 6, checking",
+                       "Button: Start Vandrel_TV, online, showing Chess",
+                       "Button: Start Vandrel_live, offline",
+                       "Button: Start Channel 3, checking",
+                       "Button: Start Channel 6, checking"};
     QTest::newRow("login busy, password not kept")
         << Setup([](RecordingLauncher *launcher) {
                launcher->setLoginBusy(true);
