@@ -5,15 +5,16 @@ import Vandrel 1.0
 
 Window {
     id: mainWindow
-    // Room for the title bar and borders, which the window manager adds around the window;
-    // the offscreen platform draws none.
-    readonly property size frameAllowance: Qt.platform.pluginName === "offscreen" ? Qt.size(0, 0)
-                                                                                 : Qt.size(16, 48)
+    // Room for the title bar and borders, which the window manager adds around the window.
+    readonly property size frameAllowance: Qt.size(16, 48)
     readonly property size loginSize: fittedSize(loginForm)
 
     // A screen at its own size where it fits the free area of the desktop, otherwise as large
-    // as fits with its aspect kept; the screens scale their content to the window.
+    // as fits with its aspect kept; the screens scale their content to the window. The
+    // offscreen platform (tests, screenshots) has no desktop to fit, only a made-up screen.
     function fittedSize(form) {
+        if (Qt.platform.pluginName === "offscreen")
+            return Qt.size(form.width, form.height)
         var freeWidth = Math.min(Screen.width, Screen.desktopAvailableWidth) - frameAllowance.width
         var freeHeight = Math.min(Screen.height, Screen.desktopAvailableHeight)
                 - frameAllowance.height

@@ -11,7 +11,6 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QTcpServer>
 #include <QtTest>
 #include <algorithm>
@@ -138,23 +137,17 @@ void TestMainWindow::growsToFixedChannelScreenOnLogin()
                                    QStringLiteral("https://example.test/dl"));
     emit m_vandrel->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
 
-    // The offscreen screen (800 by 600) is smaller than the channel screen, which is shown
-    // as large as fits, its aspect kept.
-    const QSize available = m_ui->window()->screen()->availableSize();
-    const qreal scale = std::min({1.0, available.width() / 1280.0, available.height() / 720.0});
-    const QSize fitted(qFloor(1280 * scale), qFloor(720 * scale));
-    verifyFixedSize(fitted);
-    QCOMPARE(m_ui->property("mainForm", "scale").toReal(), scale);
+    verifyFixedSize(QSize(1280, 720));
     QVERIFY(!m_ui->property("loginForm", "visible").toBool());
     QVERIFY(m_ui->property("mainForm", "visible").toBool());
     QVERIFY(m_ui->property("updateRequired", "opened").toBool());
     // The new screen takes the focus as it appears; the update's button gets it back.
     QTRY_VERIFY(m_ui->property("updateRequired.button", "activeFocus").toBool());
-    QTRY_COMPARE(m_ui->property("updateRequired", "x").toReal(), (fitted.width() - 600) / 2.0);
-    QTRY_COMPARE(m_ui->property("updateRequired", "y").toReal(), (fitted.height() - 300) / 2.0);
+    QTRY_COMPARE(m_ui->property("updateRequired", "x").toReal(), (1280 - 600) / 2.0);
+    QTRY_COMPARE(m_ui->property("updateRequired", "y").toReal(), (720 - 300) / 2.0);
 
     emit m_vandrel->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
-    verifyFixedSize(fitted);
+    verifyFixedSize(QSize(1280, 720));
 }
 
 using Trigger = std::function<void(Vandrel *)>;

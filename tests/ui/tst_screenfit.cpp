@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 // Both screens on the X screen this runs on (screenfit.sh gives it one per size and desktop
@@ -99,6 +100,10 @@ void TestScreenFit::bothScreensFitTheScreen()
         emit m_launcher->controlConnectionAvailable(channel);
     QTRY_VERIFY(m_ui->property("mainForm", "visible").toBool());
     QTRY_COMPARE(m_ui->window()->size(), m_ui->window()->minimumSize());
+    // As large as fits, with room for a title bar and borders: at its own size when it can.
+    const QSize free = m_ui->window()->screen()->availableSize() - QSize(16, 48);
+    const qreal scale = std::min({1.0, free.width() / 1280.0, free.height() / 720.0});
+    QCOMPARE(m_ui->window()->size(), QSize(qFloor(1280 * scale), qFloor(720 * scale)));
     verifyInside({"mainForm.orderButton", "mainForm.gameButtonOne", "mainForm.gameButtonTwo",
                   "mainForm.gameButtonThree", "mainForm.gameButtonFour", "mainForm.gameButtonFive",
                   "mainForm.gameButtonSix"});
