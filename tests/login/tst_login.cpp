@@ -344,14 +344,17 @@ void TestLogin::loginRefusedWithoutSending_data()
     QTest::addColumn<QString>("username");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("warns");
+    QTest::addColumn<int>("problem");
 
-    QTest::newRow("empty password") << "https"
-                                    << "alice" << QString() << false;
-    QTest::newRow("empty user name") << "https" << QString() << password << false;
+    QTest::newRow("empty password")
+        << "https"
+        << "alice" << QString() << false << int(LoginProblem::MissingCredentials);
+    QTest::newRow("empty user name")
+        << "https" << QString() << password << false << int(LoginProblem::MissingCredentials);
     QTest::newRow("http site") << "http"
-                               << "alice" << password << true;
+                               << "alice" << password << true << int(LoginProblem::SiteUnreachable);
     QTest::newRow("ftp site") << "ftp"
-                              << "alice" << password << true;
+                              << "alice" << password << true << int(LoginProblem::SiteUnreachable);
 }
 
 void TestLogin::loginRefusedWithoutSending()
@@ -360,6 +363,7 @@ void TestLogin::loginRefusedWithoutSending()
     QFETCH(QString, username);
     QFETCH(QString, password);
     QFETCH(bool, warns);
+    QFETCH(int, problem);
 
     QTcpServer listener;
     QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
@@ -369,9 +373,12 @@ void TestLogin::loginRefusedWithoutSending()
 
     Vandrel vandrel(m_store);
     LoginWatcher watcher(vandrel);
+    QSignalSpy problems(&vandrel, &Vandrel::loginProblem);
     vandrel.tryLogin(username, password);
 
     QCOMPARE(emissions(watcher.failed), (QList<QList<QVariant>>{{username, password}}));
+    QCOMPARE(emissions(problems), (QList<QList<QVariant>>{{problem}}));
+    QVERIFY(!vandrel.loginBusy());
     QVERIFY(hasLine(QtDebugMsg, QStringLiteral("Trying to login as \"%1\"").arg(username)));
     QCOMPARE(m_log->anyContains("Login not sent, the site address is not https"), warns);
     QVERIFY(!connections.wait(1000));
