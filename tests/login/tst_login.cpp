@@ -598,6 +598,11 @@ void TestLogin::quitWhileLoginRuns()
     seedSavedLogin("alice", password);
     Vandrel vandrel(m_store);
     LoginWatcher watcher(vandrel);
+    // The form stays busy until the last of the overlapping attempts is answered.
+    QVERIFY(vandrel.loginBusy());
+    QList<bool> busyAtEachAnswer;
+    QObject::connect(&vandrel, &Vandrel::loginSuccessful, &vandrel,
+                     [&] { busyAtEachAnswer << vandrel.loginBusy(); });
     vandrel.tryLogin("bob", passwordsUsed.at(1));
 
     QTimer::singleShot(0, &vandrel, &Vandrel::quit);
@@ -611,6 +616,7 @@ void TestLogin::quitWhileLoginRuns()
     const QString last = watcher.succeeded.constLast().constFirst().toString();
     QCOMPARE(readJson(m_home->settingsFilePath()).value("savedUsername").toString(), last);
     QCOMPARE(m_store->entries().keys(), QStringList{last});
+    QCOMPARE(busyAtEachAnswer, (QList<bool>{true, false}));
 }
 
 QTEST_MAIN(TestLogin)
