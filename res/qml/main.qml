@@ -84,7 +84,7 @@ Window {
                 case LoginProblem.NoConfiguration:
                     return qsTr("You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.")
                 default:
-                    return ""
+                    return qsTr("The site did not accept this user name and password. Please check them and try again.")
                 }
             }
         }

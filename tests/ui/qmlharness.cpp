@@ -3,11 +3,12 @@
 #include "launcher/loginproblem.h"
 
 #include <QDir>
-#include <QImage>
+#include <QPixmap>
 #include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 
@@ -127,7 +128,11 @@ void QmlHarness::saveShot(const QString &name) const
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    m_window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    // The offscreen platform cannot hand its picture to QQuickWindow::grabWindow, but the
+    // screen reads it out of the backing store.
+    m_window->screen()
+        ->grabWindow(m_window->winId())
+        .save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QStringList QmlHarness::qmlWarnings() const

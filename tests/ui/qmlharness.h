@@ -37,8 +37,7 @@ public:
     // The texts of every item shown inside a popup.
     QStringList popupTexts(const QString &popupName) const;
     // Saves the window as "<name>.png" into the folder VANDREL_TEST_SHOTS names, when it is set,
-    // so that a person can look at what a test saw. The offscreen platform grabs nothing;
-    // run the test on a display (Xvfb) with QT_QPA_PLATFORM=xcb for pictures.
+    // so that a person can look at what a test saw.
     void saveShot(const QString &name) const;
     // Warnings and script errors that name one of the documents.
     QStringList qmlWarnings() const;

@@ -166,7 +166,10 @@ void TestMainWindow::popupShowsItsTextsAndClosesAsItsPolicySays_data()
     QTest::newRow("login failed") << Trigger([](Vandrel *v) {
         emit v->loginFailed(QString(), QString());
     }) << "loginFailed" << QSize(600, 240)
-                                  << QStringList{"Invalid username or password", "Ok"}
+                                  << QStringList{"Invalid username or password",
+                                                 "The site did not accept this user name and "
+                                                 "password. Please check them and try again.",
+                                                 "Ok"}
                                   << "loginFailed.button" << true << false;
     QTest::newRow("moonlight not found")
         << Trigger([](Vandrel *v) {
@@ -247,7 +250,10 @@ void TestMainWindow::loginProblemToldInPlainWords_data()
     QTest::addColumn<QString>("logged");
     QTest::addColumn<QStringList>("texts");
 
-    const QStringList refused{"Invalid username or password", "Ok"};
+    const QStringList refused{
+        "Invalid username or password",
+        "The site did not accept this user name and password. Please check them and try again.",
+        "Ok"};
     const QStringList unreachable{
         "The Vandrel site could not be reached",
         "The site did not answer in time or could not be reached, so your user name and "
