@@ -240,7 +240,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+31"/>
+        <location filename="../res/qml/main.qml" line="+32"/>
         <source>Vandrel Launcher v%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -290,7 +290,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+2"/>
+        <source>The site did not accept this user name and password. Please check them and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The Moonlight streaming client at the path %1 was not found or could not start.</source>
         <translation type="unfinished"></translation>
     </message>
