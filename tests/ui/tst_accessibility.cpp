@@ -124,9 +124,14 @@ void TestAccessibility::namesEveryControl_data()
         << QStringList{"Button: Log in", "Animation: Logging in",
                        "StaticText: Your password was not remembered: no keyring is available on "
                        "this desktop"};
-    QTest::newRow("login failure") << Setup([](RecordingLauncher *launcher) {
-        emit launcher->loginFailed(QStringLiteral("alice"), QString());
-    }) << QStringList{"Dialog: Invalid username or password", "Button: Ok"};
+    QTest::newRow("login failure")
+        << Setup([](RecordingLauncher *launcher) {
+               emit launcher->loginFailed(QStringLiteral("alice"), QString());
+           })
+        << QStringList{
+               "Dialog: Invalid username or password\nThe site did not accept this user name "
+               "and password. Please check them and try again.",
+               "Button: Ok"};
     QTest::newRow("update")
         << Setup([](RecordingLauncher *launcher) {
                emit launcher->updateRequired(QStringLiteral("0.8"),
