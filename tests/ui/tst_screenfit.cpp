@@ -96,6 +96,7 @@ void TestScreenFit::bothScreensFitTheScreen()
     saveScreen(QStringLiteral("login"));
 
     emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    m_launcher->setCheckedChannels({0, 1, 2, 3, 4, 5});
     for (const int channel : {0, 2, 3})
         emit m_launcher->controlConnectionAvailable(channel);
     QTRY_VERIFY(m_ui->property("mainForm", "visible").toBool());
