@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Static checks: clang-format (any difference fails), clang-tidy over src/ with the
 # checks of .clang-tidy (any warning fails) and qmllint over res/qml. Configures, but
-# does not build, build-check/ for the compile commands clang-tidy needs.
+# does not build, build-check/ for the compile commands clang-tidy needs; a source that
+# passed clang-tidy is checked again only when it or a header it includes changed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,13 +15,7 @@ clang-format --dry-run --Werror "${sources[@]}" || status=1
 echo "== clang-tidy"
 cmake -S "$root" -B "$root/build-check" -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-if ! run-clang-tidy -p "$root/build-check" -quiet -j"$(nproc)" "$root/src/.*\.cpp\$" \
-    >"$log" 2>&1; then
-    grep -vE '^(clang-tidy|[0-9]+ warnings? generated|$)' "$log" || true
-    status=1
-fi
+python3 "$root/tools/clang-tidy-cached.py" "$root/build-check" "^$root/src/.*\.cpp\$" || status=1
 
 echo "== qmllint"
 mapfile -t documents < <(find res/qml -name '*.qml' | sort)
