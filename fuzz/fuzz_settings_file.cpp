@@ -10,21 +10,25 @@
 namespace
 {
 
-QTemporaryDir *folder;
+// Removed again when the run ends.
+const QTemporaryDir &folder()
+{
+    static const QTemporaryDir folder;
+    return folder;
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzInput::silenceLog();
-    folder = new QTemporaryDir;
-    return folder->isValid() ? 0 : 1;
+    return folder().isValid() ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString found = folder->filePath(QStringLiteral("found.json"));
-    const QString saved = folder->filePath(QStringLiteral("saved.json"));
+    const QString found = folder().filePath(QStringLiteral("found.json"));
+    const QString saved = folder().filePath(QStringLiteral("saved.json"));
     {
         QFile file(found);
         FuzzInput::require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
