@@ -5,6 +5,8 @@ Item {
 
     property int gameNo: 0
     property bool online: false
+    // Until its control server first answers, the tile does not know whether it is up.
+    readonly property bool checking: vandrel.checkedChannels.indexOf(gameNo) < 0
 
     width: 152
     height: 204
@@ -24,6 +26,19 @@ Item {
         height: Constants.channelImageHeight
         cache: false
         source: "image://vandrel/" + gameWindow.gameNo + "/0"
+    }
+
+    Text {
+        objectName: "checkingLabel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        visible: gameWindow.checking
+        text: qsTr("Checking…")
+        color: "#ffffff"
+        style: Text.Outline
+        styleColor: "#000000"
+        font.pixelSize: 16
     }
 
     Connections {

@@ -6,6 +6,12 @@ Rectangle {
     width: 800
     height: 600
 
+    // One attempt at a time: a click while the site has not answered does nothing.
+    function logIn() {
+        if (!vandrel.loginBusy)
+            vandrel.tryLogin(usernameField.text, passwordField.text)
+    }
+
     // Released, not kept in the image cache, once the channel screen has taken over.
     Image {
         anchors.fill: parent
@@ -21,6 +27,7 @@ Rectangle {
         width: 338
         height: 56
         font.pixelSize: 32
+        readOnly: vandrel.loginBusy
         focus: true
         onAccepted: passwordField.forceActiveFocus()
     }
@@ -34,6 +41,7 @@ Rectangle {
         height: 56
         font.pixelSize: 32
         echoMode: TextInput.Password
+        readOnly: vandrel.loginBusy
         onAccepted: loginButton.clicked()
     }
 
@@ -46,7 +54,60 @@ Rectangle {
         height: 41
         enabledImage: "qrc:/res/img/StartMenu/login_button.png"
         pressedImage: "qrc:/res/img/StartMenu/login_button_pressed.png"
-        onClicked: vandrel.tryLogin(usernameField.text, passwordField.text)
+        opacity: vandrel.loginBusy ? 0.5 : 1
+        onClicked: loginScreen.logIn()
+    }
+
+    // Turns beside the Log in button while the site has not answered.
+    Item {
+        id: loginBusyIndicator
+        objectName: "loginBusyIndicator"
+        property bool running: vandrel.loginBusy
+
+        x: loginButton.x - width - 12
+        anchors.verticalCenter: loginButton.verticalCenter
+        width: 30
+        height: 30
+        visible: running
+
+        Repeater {
+            model: 8
+
+            Rectangle {
+                x: (loginBusyIndicator.width - width) / 2
+                   + Math.cos(index * Math.PI / 4) * (loginBusyIndicator.width - width) / 2
+                y: (loginBusyIndicator.height - height) / 2
+                   + Math.sin(index * Math.PI / 4) * (loginBusyIndicator.height - height) / 2
+                width: 7
+                height: 7
+                radius: 3.5
+                color: "#ffffff"
+                opacity: 0.25 + 0.75 * index / 7
+            }
+        }
+
+        RotationAnimation on rotation {
+            running: loginBusyIndicator.running
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+        }
+    }
+
+    Text {
+        objectName: "passwordNotRememberedNote"
+        x: 120
+        y: 176
+        width: 580
+        visible: vandrel.passwordNotRemembered
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: qsTr("Your password was not remembered: no keyring is available on this desktop")
+        color: "#ffffff"
+        style: Text.Outline
+        styleColor: "#000000"
+        font.pixelSize: 15
     }
 
     PictureButton {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.0
 import QtQuick.Window 2.12
+import Vandrel 1.0
 
 Window {
     id: mainWindow
@@ -33,9 +34,40 @@ Window {
         MessagePopup {
             id: loginFailed
             objectName: "loginFailed"
-            width: 400
+            // Only a refusal by the site says anything about the password.
+            property int problem: LoginProblem.WrongCredentials
+
+            width: 600
             height: 240
-            title: qsTr("Invalid username or password")
+            textTopMargin: 70
+            title: {
+                switch (problem) {
+                case LoginProblem.MissingCredentials:
+                    return qsTr("User name and password needed")
+                case LoginProblem.SiteUnreachable:
+                    return qsTr("The Vandrel site could not be reached")
+                case LoginProblem.SiteError:
+                    return qsTr("The Vandrel site reported an error")
+                case LoginProblem.NoConfiguration:
+                    return qsTr("No launcher configuration received")
+                default:
+                    return qsTr("Invalid username or password")
+                }
+            }
+            text: {
+                switch (problem) {
+                case LoginProblem.MissingCredentials:
+                    return qsTr("Please enter your user name and your password.")
+                case LoginProblem.SiteUnreachable:
+                    return qsTr("The site did not answer in time or could not be reached, so your user name and password were not checked. Please check your internet connection and try again.")
+                case LoginProblem.SiteError:
+                    return qsTr("The site could not check your user name and password right now. Please try again later.")
+                case LoginProblem.NoConfiguration:
+                    return qsTr("You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.")
+                default:
+                    return qsTr("The site did not accept this user name and password. Please check them and try again.")
+                }
+            }
         }
 
         MessagePopup {
@@ -44,12 +76,11 @@ Window {
             property string moonlightPath: "/bin/moonlight"
 
             width: 600
-            height: 240
-            text: qsTr("Failed to start Moonlight client at path%1").arg(moonlightPath)
+            height: 260
+            text: qsTr("The Moonlight streaming client at the path %1 was not found or could not start.").arg(moonlightPath)
             // A path is often one long word; it must still break inside the popup.
             textWrapMode: Text.Wrap
-            details: qsTr("Please check whether path to the moonlight command is added to your PATH, or specify the full moonlight path manually using --moonlight-client option from command line")
-            detailsY: 80
+            details: qsTr("To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.")
         }
 
         MessagePopup {
@@ -95,6 +126,11 @@ Window {
             mainWindow.height = mainForm.height
             mainWindow.minimumWidth = mainForm.width
             mainWindow.minimumHeight = mainForm.height
+        }
+
+        function onLoginProblem(problem) {
+            loginFailed.problem = problem
+            loginFailed.open()
         }
 
         function onLoginFailed(username, password) {

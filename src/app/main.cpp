@@ -2,6 +2,7 @@
 #include "app/controlwidget.h"
 #include "app/singleinstanceguard.h"
 #include "launcher/keychaincredentialstore.h"
+#include "launcher/loginproblem.h"
 #include "launcher/vandrel.h"
 #include "launcher/version.h"
 #include "logging/logfile.h"
@@ -77,6 +78,7 @@ int main(int argc, char *argv[])
     if (const std::optional<QString> client = commandLine.moonlightClient())
         vandrel->setMoonligthClient(*client);
 
+    LoginProblem::registerQmlType();
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), vandrel);
     engine.addImageProvider(QStringLiteral("vandrel"), vandrel);

@@ -51,7 +51,7 @@ void ChannelBoard::reportAvailable(const QString &target)
         if (m_config.channelControlServer(gameNo) != target)
             continue;
         emit channelAvailable(gameNo);
-        m_availability[gameNo] = true;
+        recordAvailability(gameNo, true);
         m_twitch->searchChannel(m_config.channelName(gameNo));
     }
 }
@@ -62,8 +62,16 @@ void ChannelBoard::reportUnavailable(const QString &target)
         if (m_config.channelControlServer(gameNo) != target)
             continue;
         emit channelUnavailable(gameNo);
-        m_availability[gameNo] = false;
+        recordAvailability(gameNo, false);
     }
+}
+
+void ChannelBoard::recordAvailability(int gameNo, bool available)
+{
+    const bool firstAnswer = !m_availability.contains(gameNo);
+    m_availability[gameNo] = available;
+    if (firstAnswer)
+        emit checkedChannelsChanged();
 }
 
 void ChannelBoard::checkLiveState(int gameNo)

@@ -26,6 +26,8 @@ public:
 
     // A channel counts as available once its last check found its control server up.
     bool isAvailable(int gameNo) const { return m_availability.value(gameNo, false); }
+    // The channels whose control server has answered a check at least once.
+    QList<int> checkedChannels() const { return m_availability.keys(); }
     void runAvailabilityChecks();
     void checkLiveState(int gameNo);
     void requestPicture(int gameNo, int width, int height);
@@ -39,11 +41,13 @@ signals:
     void channelOnline(int gameNo, QString channel);
     void channelOffline(int gameNo, QString channel);
     void pictureReceived(int gameNo, QString channel, QPixmap pixmap);
+    void checkedChannelsChanged();
 
 private:
     void reportAvailable(const QString &target);
     void reportUnavailable(const QString &target);
     void storePicture(const QString &channel, const QPixmap &pixmap);
+    void recordAvailability(int gameNo, bool available);
 
     const ClientConfig &m_config;
     TwitchClient *m_twitch;
