@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, test, demonstrate and package the launcher.
+# Installs the Debian packages needed to build, test, demonstrate and package the launcher,
+# and to run the sanitizer build, the fuzzers and the static checks.
 # Does nothing when all of them are present already.
 set -euo pipefail
 packages=(
@@ -11,6 +12,7 @@ packages=(
     qtkeychain-qt5-dev gnome-keyring libsecret-tools dbus dbus-x11
     libx11-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-dejavu-core
     dpkg-dev lintian desktop-file-utils appstream file
+    clang libclang-rt-14-dev llvm clang-tidy clang-format ccache
 )
 missing=()
 for package in "${packages[@]}"; do

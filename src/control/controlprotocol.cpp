@@ -18,6 +18,9 @@ ServerAddress parseServerAddress(const QString &text)
     const QHostAddress host(pieces.first());
     if (host.protocol() == QAbstractSocket::IPv4Protocol)
         address.host = host;
+    // Without a colon the one piece is the host; it would read as a port as well.
+    if (pieces.size() < 2)
+        return address;
     bool isNumber = false;
     const quint16 port = pieces.last().toUShort(&isNumber, 10);
     if (isNumber)

@@ -14,7 +14,7 @@ namespace
 {
 
 // Far more than the few keys the launcher writes; a larger file is not ours.
-constexpr qint64 maximumFileSize = 64 * 1024;
+constexpr qint64 maximumFileSize = qint64{64} * 1024;
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // A regular file, or a symbolic link to one (dotfile managers link the file), or nothing.

@@ -104,19 +104,17 @@ void SiteLogin::handleReply(QNetworkReply *reply, const ReplyLimits &limits,
     }
 
     qDebug() << "Login successful";
-    static const QRegularExpression envelopePattern(QStringLiteral("<p>Client-config:([^<]+)<"));
-    const QRegularExpressionMatch envelope =
-        envelopePattern.match(QString::fromUtf8(reply->readAll()));
-    if (envelope.hasMatch()) {
+    const QString envelope = configEnvelope(reply->readAll());
+    if (!envelope.isEmpty()) {
         qDebug() << "Configuration got from Wordpress";
-        applyEncodedConfig(envelope.captured(1));
+        applyEncodedConfig(envelope, m_config);
         if (updateNeeded())
             emit updateRequired(m_config.latestVersion(), m_config.downloadUrl());
     } else {
         qWarning() << "No valid configuration got from Wordpress";
     }
     saveLogin(username, password);
-    if (!envelope.hasMatch())
+    if (envelope.isEmpty())
         emit loginProblem(LoginProblem::NoConfiguration);
     emit loggedIn(username, password);
 }
@@ -135,12 +133,18 @@ void SiteLogin::setPendingReplies(int count)
         emit busyChanged(isBusy());
 }
 
-void SiteLogin::applyEncodedConfig(const QString &payload)
+QString SiteLogin::configEnvelope(const QByteArray &page)
+{
+    static const QRegularExpression envelopePattern(QStringLiteral("<p>Client-config:([^<]+)<"));
+    return envelopePattern.match(QString::fromUtf8(page)).captured(1);
+}
+
+void SiteLogin::applyEncodedConfig(const QString &payload, ClientConfig &config)
 {
     // The default decoder skips characters outside the alphabet, such as line breaks or
     // the backslashes of escaped slashes in the page's JSON.
     const QByteArray json = QByteArray::fromBase64(payload.toUtf8());
-    m_config.applyJson(QJsonDocument::fromJson(json).object());
+    config.applyJson(QJsonDocument::fromJson(json).object());
 }
 
 void SiteLogin::saveLogin(const QString &username, const QString &password)

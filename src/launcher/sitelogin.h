@@ -20,7 +20,7 @@ class SiteLogin : public QObject
 
 public:
     // The login page carries a few kilobytes of configuration; a larger body is cut off.
-    static constexpr qint64 maxPageBytes = 1024 * 1024;
+    static constexpr qint64 maxPageBytes = qint64{1024} * 1024;
 
     SiteLogin(ClientConfig &config, LauncherSettings &settings, const QString &settingsPath,
               QObject *parent = nullptr);
@@ -39,6 +39,11 @@ public:
     bool updateNeeded() const;
     static bool isNewerVersion(const QString &version);
 
+    // The text of the page's "Client-config:" envelope; empty when the page has none.
+    static QString configEnvelope(const QByteArray &page);
+    // Applies an envelope's base64 JSON to `config`.
+    static void applyEncodedConfig(const QString &payload, ClientConfig &config);
+
 signals:
     void loggedIn(QString username, QString password);
     void loginFailed(QString username, QString password);
@@ -50,7 +55,6 @@ signals:
 private:
     void handleReply(QNetworkReply *reply, const ReplyLimits &limits, const QString &username,
                      const QString &password);
-    void applyEncodedConfig(const QString &payload);
     void saveLogin(const QString &username, const QString &password);
     void fail(LoginProblem::Kind problem, const QString &username, const QString &password);
     void setPendingReplies(int count);

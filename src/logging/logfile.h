@@ -10,7 +10,7 @@ class LogFile
 {
 public:
     static constexpr int keptFiles = 10;
-    static constexpr qint64 sizeLimit = 10 * 1024 * 1024;
+    static constexpr qint64 sizeLimit = qint64{10} * 1024 * 1024;
 
     static QString defaultDirectory();
 

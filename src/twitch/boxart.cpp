@@ -4,6 +4,21 @@
 #include <QDebug>
 #include <QImageReader>
 
+namespace
+{
+
+// A GIF is decoded onto its whole logical screen, whose size the header gives ahead of the
+// frames; the reader declares only the first frame's size.
+QSize gifScreenSize(const QByteArray &bytes)
+{
+    if (bytes.size() < 10)
+        return {};
+    const auto byteAt = [&bytes](int index) { return int(uchar(bytes.at(index))); };
+    return {byteAt(6) | byteAt(7) << 8, byteAt(8) | byteAt(9) << 8};
+}
+
+} // namespace
+
 namespace BoxArt
 {
 
@@ -13,7 +28,9 @@ QImage decode(const QByteArray &bytes)
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     // Read from the header, before a single pixel is decoded.
-    const QSize declared = reader.size();
+    QSize declared = reader.size();
+    if (declared.isValid() && reader.format() == "gif")
+        declared = declared.expandedTo(gifScreenSize(bytes));
     if (!declared.isValid()) {
         // Without a declared size there is no telling what decoding would allocate.
         qWarning() << "Box art is no picture of a known size, not decoded:" << reader.errorString();

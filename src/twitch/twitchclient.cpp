@@ -4,10 +4,9 @@
 #include "network/replylimits.h"
 #include "network/serviceaddresses.h"
 #include "twitch/boxart.h"
+#include "twitch/helixanswer.h"
 
 #include <QFutureWatcher>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrl>
@@ -92,25 +91,13 @@ void TwitchClient::requestBoxArt(const QString &channel, int width, int height)
 void TwitchClient::handleSearchReply(const QString &channel, bool answered, const QByteArray &body)
 {
     // A failed search reads like one that found nothing: the channel is offline.
-    QString gameId;
-    QString gameName;
-    bool live = false;
-    const QJsonArray results = answered ? dataArray(body) : QJsonArray();
-    for (const QJsonValue &value : results) {
-        const QJsonObject result = value.toObject();
-        if (result.value(QLatin1String("display_name")).toString().toLower() != channel.toLower() ||
-            !result.contains(QLatin1String("is_live")))
-            continue;
-        gameId = result.value(QLatin1String("game_id")).toString();
-        gameName = result.value(QLatin1String("game_name")).toString();
-        live = result.value(QLatin1String("is_live")).toBool();
-        break;
-    }
+    const HelixAnswer::ChannelState state =
+        answered ? HelixAnswer::searchedChannel(body, channel) : HelixAnswer::ChannelState();
 
-    qDebug() << "Remembering channel" << channel << "to have game id" << gameId;
-    m_channelGames.insert(channel, gameId);
-    m_channelGameNames.insert(channel, gameName);
-    if (live) {
+    qDebug() << "Remembering channel" << channel << "to have game id" << state.gameId;
+    m_channelGames.insert(channel, state.gameId);
+    m_channelGameNames.insert(channel, state.gameName);
+    if (state.live) {
         qDebug() << "Reporting channel" << channel << "to be online";
         emit channelOnline(channel);
     } else {
@@ -127,20 +114,7 @@ void TwitchClient::handleGamesReply(const QString &gameId, bool answered, const 
     }
     const QString channel = m_channelGames.key(gameId);
     const ImageRequest request = m_imageRequests.value(gameId);
-
-    QString imageUrl;
-    const QJsonArray games = dataArray(body);
-    for (const QJsonValue &value : games) {
-        const QJsonObject game = value.toObject();
-        if (!game.contains(QLatin1String("box_art_url")))
-            continue;
-        imageUrl = game.value(QLatin1String("box_art_url"))
-                       .toString()
-                       .replace(QLatin1String("{width}"), QString::number(request.width))
-                       .replace(QLatin1String("{height}"), QString::number(request.height));
-        break;
-    }
-    imageUrl.replace(QLatin1Char(' '), QLatin1String("%20"));
+    const QString imageUrl = HelixAnswer::boxArtAddress(body, request.width, request.height);
 
     qDebug() << "Image URL for channel" << channel << "is" << imageUrl;
     // The answer comes from afar: it must not make the launcher read a local file or
@@ -235,9 +209,4 @@ bool TwitchClient::isWebAddress(const QUrl &url) const
     const QString scheme = url.scheme();
     return scheme == QLatin1String("https") ||
            (scheme == QLatin1String("http") && QUrl(m_apiBase).scheme() == scheme);
-}
-
-QJsonArray TwitchClient::dataArray(const QByteArray &body)
-{
-    return QJsonDocument::fromJson(body).object().value(QLatin1String("data")).toArray();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonArray>
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
@@ -19,9 +18,9 @@ class TwitchClient : public QObject
 
 public:
     // A Helix answer for one channel or game is a few kilobytes.
-    static constexpr qint64 maxAnswerBytes = 1024 * 1024;
+    static constexpr qint64 maxAnswerBytes = qint64{1024} * 1024;
     // Box art is a small picture; a larger download is cut off.
-    static constexpr qint64 maxPictureBytes = 4 * 1024 * 1024;
+    static constexpr qint64 maxPictureBytes = qint64{4} * 1024 * 1024;
 
     struct ImageRequest {
         QString channel;
@@ -65,7 +64,6 @@ private:
     void decodePicture(const QString &gameId, const QByteArray &bytes);
     // Hands the picture to every channel that waits for the game and ends its download.
     void deliverPicture(const QString &gameId, const QPixmap &pixmap);
-    static QJsonArray dataArray(const QByteArray &body);
 
     QString m_clientId;
     QString m_accessToken;

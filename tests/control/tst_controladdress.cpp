@@ -1,3 +1,4 @@
+#include "control/controlprotocol.h"
 #include "control/firewallchecker.h"
 #include "control/firewallconnection.h"
 #include "logcapture.h"
@@ -22,6 +23,8 @@ class TestControlAddress : public QObject
 private slots:
     void addressForms_data();
     void addressForms();
+    void portOnlyAfterColon_data();
+    void portOnlyAfterColon();
 };
 
 void TestControlAddress::addressForms_data()
@@ -80,6 +83,27 @@ void TestControlAddress::addressForms()
         // Never looked up or connected anywhere else.
         QCOMPARE(server.connectionCount(), 0);
     }
+}
+
+void TestControlAddress::portOnlyAfterColon_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("port");
+
+    QTest::newRow("host and port") << "127.0.0.1:4000" << 4000;
+    QTest::newRow("middle pieces ignored") << "127.0.0.1:junk:4000" << 4000;
+    QTest::newRow("no port") << "127.0.0.1" << 0;
+    // Qt reads "4000" as the IPv4 address 0.0.15.160 as well.
+    QTest::newRow("number without colon") << "4000" << 0;
+}
+
+// The one piece of a text without a colon is its host, never its port too.
+void TestControlAddress::portOnlyAfterColon()
+{
+    QFETCH(QString, address);
+    QFETCH(int, port);
+
+    QCOMPARE(int(ControlProtocol::parseServerAddress(address).port), port);
 }
 
 QTEST_GUILESS_MAIN(TestControlAddress)

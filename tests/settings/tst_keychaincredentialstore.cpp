@@ -123,8 +123,8 @@ void TestKeychainCredentialStore::overlappingLoginsLeaveOneMemberSaved()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("savedUsername").toString(),
              last);
-    QCOMPARE(storedPassword(*store, last), last == alice ? QStringLiteral("alice's secret")
-                                                         : QStringLiteral("bob's secret"));
+    QCOMPARE(storedPassword(*store, last),
+             last == alice ? QStringLiteral("alice's secret") : QStringLiteral("bob's secret"));
     QCOMPARE(storedPassword(*store, first), QString());
 
     store->removePassword(last);

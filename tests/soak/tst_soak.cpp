@@ -100,6 +100,11 @@ void TestSoak::compareToWarmUp(const Reading &warm)
                                              .arg(warm.descriptors)
                                              .arg(openDescriptors())),
                               waitMs);
+#ifdef VANDREL_ADDRESS_SANITIZER
+    // AddressSanitizer keeps freed memory in quarantine, outside the allocator's figures,
+    // so neither heap nor resident memory says anything; its leak check runs at exit.
+    qInfo() << "Memory figures not compared under AddressSanitizer";
+#else
     const Reading now = read();
     const QString figures =
         QStringLiteral("heap %1 KiB, resident %2 KiB after warm-up; now %3 KiB, "
@@ -111,6 +116,7 @@ void TestSoak::compareToWarmUp(const Reading &warm)
     qInfo().noquote() << figures;
     QVERIFY2(now.heapKiB <= warm.heapKiB + heapAllowanceKiB, qPrintable(figures));
     QVERIFY2(now.residentKiB <= warm.residentKiB + rssAllowanceKiB, qPrintable(figures));
+#endif
 }
 
 void TestSoak::gameStartAndStopCycles()

@@ -544,6 +544,12 @@ void TestTwitchClient::pictureDeclaringTooManyPixels_data()
         << FakeTwitch::encodedImage(QSize(2001, 1), "PNG") << QSize();
     QTest::newRow("one pixel too high")
         << FakeTwitch::encodedImage(QSize(1, 2001), "JPG") << QSize();
+    // 43 bytes whose one frame of 2 by 2 pixels declares the picture's size, while the
+    // decoder paints it onto the whole screen the header names: a gigabyte.
+    QTest::newRow("GIF with a 2 by 2 frame on a 16000 by 16000 screen")
+        << QByteArray::fromHex("474946383961803e803ef00000ff000000000021f90400000000002c0000"
+                               "0000020002000002028451003b")
+        << QSize();
     QTest::newRow("largest allowed")
         << FakeTwitch::encodedImage(QSize(2000, 2000), "PNG") << QSize(2000, 2000);
 }
@@ -572,6 +578,9 @@ void TestTwitchClient::pictureDeclaringTooManyPixels()
 // Every hostile peer above was cut off long before it could fill the memory.
 void TestTwitchClient::cleanupTestCase()
 {
+#ifdef VANDREL_ADDRESS_SANITIZER
+    QSKIP("AddressSanitizer holds up to 256 MiB of freed memory in quarantine");
+#endif
     const qint64 peak = TestEnvironment::peakResidentBytes();
     QVERIFY(peak > 0);
     QVERIFY2(peak < 200 * 1024 * 1024, qPrintable(QString::number(peak)));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reading the Helix API's answers, which come from afar: any bytes at all read as an
+// answer that found nothing.
+namespace HelixAnswer
+{
+
+struct ChannelState {
+    QString gameId; // empty when the channel shows no game
+    QString gameName;
+    bool live = false;
+};
+
+// What a search answer says about `channel` (its display name in any case); a channel
+// the answer does not name is offline with no game.
+ChannelState searchedChannel(const QByteArray &body, const QString &channel);
+
+// The first box art address of a games answer, sized to `width` by `height`; empty when
+// the answer names none.
+QString boxArtAddress(const QByteArray &body, int width, int height);
+
+} // namespace HelixAnswer
