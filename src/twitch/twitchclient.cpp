@@ -56,6 +56,8 @@ TwitchClient::TwitchClient(const QString &clientId, const QString &accessToken, 
 {
     SecretRedactor::addSecret(accessToken);
     m_helixPause.setSingleShot(true);
+    // A coarse timer may fire early, before the budget is renewed.
+    m_helixPause.setTimerType(Qt::PreciseTimer);
     connect(&m_helixPause, &QTimer::timeout, this, &TwitchClient::resumeHelix);
 }
 
