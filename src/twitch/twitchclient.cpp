@@ -14,6 +14,9 @@
 #include <QNetworkReply>
 #include <QUrl>
 #include <QtConcurrent>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace
 {
@@ -254,6 +257,7 @@ void TwitchClient::deliverPicture(const QString &gameId, const QPixmap &pixmap)
     emit channelImageGot(request.channel, pixmap);
     for (const QString &channel : request.sharingChannels)
         emit channelImageGot(channel, pixmap);
+    releaseFreedMemoryWhenIdle();
 }
 
 void TwitchClient::sendRequest(const QString &url, qint64 maxBodyBytes, const ReplyHandler &handler)
@@ -336,8 +340,21 @@ void TwitchClient::resumeHelix()
 
 void TwitchClient::dropIdleConnections()
 {
-    if (m_repliesInFlight == 0)
-        m_network->clearConnectionCache();
+    if (m_repliesInFlight != 0)
+        return;
+    m_network->clearConnectionCache();
+    releaseFreedMemoryWhenIdle();
+}
+
+void TwitchClient::releaseFreedMemoryWhenIdle()
+{
+#ifdef __GLIBC__
+    // A refresh frees what its answers, TLS handshakes and picture decoding took, but
+    // scattered through the heap, where the C library keeps it from the system; once
+    // every picture is delivered it is handed back, some megabytes each time.
+    if (m_repliesInFlight == 0 && m_imageRequests.isEmpty())
+        malloc_trim(0);
+#endif
 }
 
 bool TwitchClient::isApiOrigin(const QUrl &url) const

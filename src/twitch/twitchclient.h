@@ -87,6 +87,7 @@ private:
     void pauseHelix(const QByteArray &resetHeader);
     void resumeHelix();
     void dropIdleConnections();
+    void releaseFreedMemoryWhenIdle();
     bool isApiOrigin(const QUrl &url) const;
     bool isWebAddress(const QUrl &url) const;
     QString gamesUrl(const QString &gameId) const;
