@@ -2,9 +2,14 @@ import QtQuick 2.0
 
 PictureButton {
     property int gameNo: 0
+    // The tile above, whose accessible name says the channel and its state.
+    property Item tile: null
 
     enabledImage: "qrc:/res/img/MainMenu/cloud_button.png"
     disabledImage: "qrc:/res/img/MainMenu/cloud_button_disabled.png"
     pressedImage: "qrc:/res/img/MainMenu/cloud_button_pressed.png"
+    Accessible.name: tile ? qsTr("Start %1").arg(tile.Accessible.name) : ""
+    Accessible.description: enabled ? qsTr("Starts the game stream of this channel.")
+                                    : qsTr("The channel can be started once it is online.")
     onClicked: vandrel.startGame(gameNo)
 }

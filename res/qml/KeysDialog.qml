@@ -17,15 +17,25 @@ Window {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 10
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("Hot keys and game pad keys")
+        Accessible.description: qsTr("Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.")
     }
 
     Button {
         objectName: "closeButton"
         text: qsTr("Close")
+        Accessible.name: text
+        focus: true
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Keys.onEscapePressed: keysDialog.close()
         width: 120
         x: 750
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
         onClicked: keysDialog.close()
+
+        FocusRing {}
     }
 }

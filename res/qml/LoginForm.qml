@@ -6,6 +6,15 @@ Rectangle {
     width: 800
     height: 600
 
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Log in to Vandrel")
+
+    // One attempt at a time: a click while the site has not answered does nothing.
+    function logIn() {
+        if (!vandrel.loginBusy)
+            vandrel.tryLogin(usernameField.text, passwordField.text)
+    }
+
     // Released, not kept in the image cache, once the channel screen has taken over.
     Image {
         anchors.fill: parent
@@ -21,8 +30,12 @@ Rectangle {
         width: 338
         height: 56
         font.pixelSize: 32
+        readOnly: vandrel.loginBusy
         focus: true
+        Accessible.name: qsTr("User name")
         onAccepted: passwordField.forceActiveFocus()
+
+        FocusRing {}
     }
 
     TextField {
@@ -34,7 +47,11 @@ Rectangle {
         height: 56
         font.pixelSize: 32
         echoMode: TextInput.Password
+        readOnly: vandrel.loginBusy
+        Accessible.name: qsTr("Password")
         onAccepted: loginButton.clicked()
+
+        FocusRing {}
     }
 
     PictureButton {
@@ -46,7 +63,68 @@ Rectangle {
         height: 41
         enabledImage: "qrc:/res/img/StartMenu/login_button.png"
         pressedImage: "qrc:/res/img/StartMenu/login_button_pressed.png"
-        onClicked: vandrel.tryLogin(usernameField.text, passwordField.text)
+        opacity: vandrel.loginBusy ? 0.5 : 1
+        Accessible.name: qsTr("Log in")
+        Accessible.description: vandrel.loginBusy
+                                ? qsTr("The site has not answered the login yet.")
+                                : qsTr("Logs in with the user name and password.")
+        onClicked: loginScreen.logIn()
+    }
+
+    // Turns beside the Log in button while the site has not answered.
+    Item {
+        id: loginBusyIndicator
+        objectName: "loginBusyIndicator"
+        property bool running: vandrel.loginBusy
+
+        x: loginButton.x - width - 12
+        anchors.verticalCenter: loginButton.verticalCenter
+        width: 30
+        height: 30
+        visible: running
+        Accessible.role: Accessible.Animation
+        Accessible.name: qsTr("Logging in")
+
+        Repeater {
+            model: 8
+
+            Rectangle {
+                x: (loginBusyIndicator.width - width) / 2
+                   + Math.cos(index * Math.PI / 4) * (loginBusyIndicator.width - width) / 2
+                y: (loginBusyIndicator.height - height) / 2
+                   + Math.sin(index * Math.PI / 4) * (loginBusyIndicator.height - height) / 2
+                width: 7
+                height: 7
+                radius: 3.5
+                color: "#ffffff"
+                opacity: 0.25 + 0.75 * index / 7
+            }
+        }
+
+        RotationAnimation on rotation {
+            running: loginBusyIndicator.running
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+        }
+    }
+
+    Text {
+        objectName: "passwordNotRememberedNote"
+        x: 120
+        y: 176
+        width: 580
+        visible: vandrel.passwordNotRemembered
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: qsTr("Your password was not remembered: no keyring is available on this desktop")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        color: "#ffffff"
+        style: Text.Outline
+        styleColor: "#000000"
+        font.pixelSize: 15
     }
 
     PictureButton {
@@ -58,6 +136,8 @@ Rectangle {
         height: 41
         enabledImage: "qrc:/res/img/StartMenu/signup_button.png"
         pressedImage: "qrc:/res/img/StartMenu/signup_button_pressed.png"
+        Accessible.name: qsTr("Sign up")
+        Accessible.description: qsTr("Opens the sign-up page in the browser.")
         onClicked: vandrel.trySignup()
     }
 
@@ -70,6 +150,8 @@ Rectangle {
         height: 92
         enabledImage: "qrc:/res/img/StartMenu/donate_button.png"
         pressedImage: "qrc:/res/img/StartMenu/donate_button_pressed.png"
+        Accessible.name: qsTr("Donate")
+        Accessible.description: qsTr("Opens the donation page in the browser.")
         onClicked: vandrel.tryDonate()
     }
 
@@ -82,6 +164,8 @@ Rectangle {
         height: 54
         enabledImage: "qrc:/res/img/StartMenu/twitch_button.png"
         pressedImage: "qrc:/res/img/StartMenu/twitch_button_pressed.png"
+        Accessible.name: qsTr("Open Twitch")
+        Accessible.description: qsTr("Opens the Twitch page in the browser.")
         ToolTip.visible: hovered
         ToolTip.delay: 500
         ToolTip.text: qsTr("Twitch")
@@ -97,6 +181,8 @@ Rectangle {
         height: 54
         enabledImage: "qrc:/res/img/StartMenu/discord_button.png"
         pressedImage: "qrc:/res/img/StartMenu/discord_button_pressed.png"
+        Accessible.name: qsTr("Open Discord")
+        Accessible.description: qsTr("Opens the Discord community in the browser.")
         ToolTip.visible: hovered
         ToolTip.delay: 500
         ToolTip.text: qsTr("Discord")
@@ -112,6 +198,8 @@ Rectangle {
         height: 54
         enabledImage: "qrc:/res/img/StartMenu/youtube_button.png"
         pressedImage: "qrc:/res/img/StartMenu/youtube_button_pressed.png"
+        Accessible.name: qsTr("Open YouTube")
+        Accessible.description: qsTr("Opens the YouTube channel in the browser.")
         ToolTip.visible: hovered
         ToolTip.delay: 500
         ToolTip.text: qsTr("Youtube")

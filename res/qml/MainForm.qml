@@ -10,6 +10,11 @@ Rectangle {
     // garbage collector from destroying them while they are open.
     property var keysDialogs: []
 
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Channels")
+    // The Alt keys work wherever the focus is on this screen, not only on the screen itself.
+    Keys.forwardTo: [keysInput]
+
     function setChannelOnline(game_no) {
         setChannelState(game_no, true)
     }
@@ -21,6 +26,18 @@ Rectangle {
     function setChannelHasImage(game_no) {
         vandrel.requestChannelImage(game_no, Constants.channelImageWidth,
                                     Constants.channelImageHeight)
+    }
+
+    function setChannelName(game_no, channel) {
+        var tile = tileOf(game_no)
+        if (tile)
+            tile.channelName = channel
+    }
+
+    function tileOf(game_no) {
+        var tiles = [gameWindowOne, gameWindowTwo, gameWindowThree,
+                     gameWindowFour, gameWindowFive, gameWindowSix]
+        return game_no >= 0 && game_no < tiles.length ? tiles[game_no] : null
     }
 
     function setChannelState(game_no, online) {
@@ -67,6 +84,7 @@ Rectangle {
         Keys.onPressed: {
             if (!(event.modifiers & Qt.AltModifier))
                 return
+            event.accepted = true
             switch (event.key) {
             case Qt.Key_C:
                 vandrel.toggleChat()
@@ -98,6 +116,8 @@ Rectangle {
         height: 117
         enabledImage: "qrc:/res/img/MainMenu/order_button.png"
         pressedImage: "qrc:/res/img/MainMenu/order_button_pressed.png"
+        Accessible.name: qsTr("Order a game")
+        Accessible.description: qsTr("Opens the order page in the browser.")
         onClicked: vandrel.tryOrder()
     }
 
@@ -108,12 +128,12 @@ Rectangle {
     GameWindow { id: gameWindowFive; objectName: "gameWindowFive"; x: 849; y: 280; gameNo: 4 }
     GameWindow { id: gameWindowSix; objectName: "gameWindowSix"; x: 1044; y: 280; gameNo: 5 }
 
-    GameButton { id: gameButtonOne; objectName: "gameButtonOne"; x: 69; y: 522; width: 152; height: 150; gameNo: 0; enabled: gameWindowOne.online }
-    GameButton { id: gameButtonTwo; objectName: "gameButtonTwo"; x: 264; y: 522; width: 152; height: 150; gameNo: 1; enabled: gameWindowTwo.online }
-    GameButton { id: gameButtonThree; objectName: "gameButtonThree"; x: 459; y: 522; width: 152; height: 150; gameNo: 2; enabled: gameWindowThree.online }
-    GameButton { id: gameButtonFour; objectName: "gameButtonFour"; x: 654; y: 522; width: 152; height: 150; gameNo: 3; enabled: gameWindowFour.online }
-    GameButton { id: gameButtonFive; objectName: "gameButtonFive"; x: 849; y: 522; width: 152; height: 150; gameNo: 4; enabled: gameWindowFive.online }
-    GameButton { id: gameButtonSix; objectName: "gameButtonSix"; x: 1044; y: 522; width: 152; height: 150; gameNo: 5; enabled: gameWindowSix.online }
+    GameButton { id: gameButtonOne; objectName: "gameButtonOne"; x: 69; y: 522; width: 152; height: 150; gameNo: 0; enabled: gameWindowOne.online; tile: gameWindowOne; KeyNavigation.right: gameButtonTwo }
+    GameButton { id: gameButtonTwo; objectName: "gameButtonTwo"; x: 264; y: 522; width: 152; height: 150; gameNo: 1; enabled: gameWindowTwo.online; tile: gameWindowTwo; KeyNavigation.left: gameButtonOne; KeyNavigation.right: gameButtonThree }
+    GameButton { id: gameButtonThree; objectName: "gameButtonThree"; x: 459; y: 522; width: 152; height: 150; gameNo: 2; enabled: gameWindowThree.online; tile: gameWindowThree; KeyNavigation.left: gameButtonTwo; KeyNavigation.right: gameButtonFour }
+    GameButton { id: gameButtonFour; objectName: "gameButtonFour"; x: 654; y: 522; width: 152; height: 150; gameNo: 3; enabled: gameWindowFour.online; tile: gameWindowFour; KeyNavigation.left: gameButtonThree; KeyNavigation.right: gameButtonFive }
+    GameButton { id: gameButtonFive; objectName: "gameButtonFive"; x: 849; y: 522; width: 152; height: 150; gameNo: 4; enabled: gameWindowFive.online; tile: gameWindowFive; KeyNavigation.left: gameButtonFour; KeyNavigation.right: gameButtonSix }
+    GameButton { id: gameButtonSix; objectName: "gameButtonSix"; x: 1044; y: 522; width: 152; height: 150; gameNo: 5; enabled: gameWindowSix.online; tile: gameWindowSix; KeyNavigation.left: gameButtonFive }
 
     Timer {
         id: refreshTimer

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.0
+import QtQuick.Window 2.2
 
 // A modal message in the middle of the window: a one-line title, or a wrapped text with
 // optional details below it, and one button that closes the popup and then reports the click.
@@ -13,7 +14,13 @@ Popup {
     property string details: ""
     property real detailsY: messageText.y + messageText.height + 40
     property string buttonText: qsTr("Ok")
-    property bool buttonTakesFocus: true
+    // The control that had the keyboard focus before the popup took it; it gets it back.
+    property Item focusBefore: null
+
+    // What a screen reader says for the popup: its texts in reading order.
+    readonly property string spokenText: [title, text, details].filter(function(part) {
+        return part !== ""
+    }).join("\n")
 
     signal buttonClicked()
 
@@ -21,9 +28,26 @@ Popup {
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
-    onOpened: {
-        if (buttonTakesFocus)
-            button.forceActiveFocus()
+    // The frame around the content is the item a screen reader meets as the dialog.
+    Component.onCompleted: {
+        var frame = contentItem.parent
+        frame.Accessible.role = Accessible.AlertMessage
+        frame.Accessible.name = Qt.binding(function() { return messagePopup.spokenText })
+    }
+    // The button always takes the focus, so that the keyboard alone can close the popup.
+    function takeFocus() {
+        button.forceActiveFocus()
+    }
+
+    onAboutToShow: {
+        if (!button.activeFocus)
+            focusBefore = button.Window.activeFocusItem
+    }
+    onOpened: takeFocus()
+    onClosed: {
+        if (focusBefore && focusBefore.visible)
+            focusBefore.forceActiveFocus()
+        focusBefore = null
     }
     background: Rectangle {
         color: "#444444"
@@ -71,6 +95,10 @@ Popup {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
         hoverEnabled: true
+        Accessible.name: messagePopup.buttonText
+        Accessible.description: messagePopup.spokenText
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
         contentItem: Text {
             text: messagePopup.buttonText
             color: "#dddddd"
@@ -80,6 +108,10 @@ Popup {
         }
         background: Rectangle {
             color: button.pressed ? "#666666" : (button.hovered ? "#555555" : "#444444")
+
+            FocusRing {
+                visible: button.activeFocus
+            }
         }
         onClicked: {
             messagePopup.close()

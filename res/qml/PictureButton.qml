@@ -1,4 +1,4 @@
-import QtQuick 2.0
+import QtQuick 2.12
 
 Item {
     id: pictureButton
@@ -11,6 +11,24 @@ Item {
     signal clicked()
 
     clip: false
+    // Reached by Tab only: a click leaves the keyboard focus where it was, in a text field.
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.focusable: true
+    Accessible.onPressAction: {
+        if (pictureButton.enabled)
+            pictureButton.clicked()
+    }
+
+    Keys.onPressed: {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter
+                && event.key !== Qt.Key_Space)
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat && pictureButton.enabled)
+            pictureButton.clicked()
+    }
 
     MouseArea {
         id: mouseArea
@@ -29,4 +47,6 @@ Item {
                 ? (mouseArea.pressed ? pictureButton.pressedImage : pictureButton.enabledImage)
                 : pictureButton.disabledImage
     }
+
+    FocusRing {}
 }

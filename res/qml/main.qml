@@ -1,16 +1,34 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.0
 import QtQuick.Window 2.12
+import Vandrel 1.0
 
 Window {
     id: mainWindow
+    // Room for the title bar and borders, which the window manager adds around the window.
+    readonly property size frameAllowance: Qt.size(16, 48)
+    readonly property size loginSize: fittedSize(loginForm)
+
+    // A screen at its own size where it fits the free area of the desktop, otherwise as large
+    // as fits with its aspect kept; the screens scale their content to the window. The
+    // offscreen platform (tests, screenshots) has no desktop to fit, only a made-up screen.
+    function fittedSize(form) {
+        if (Qt.platform.pluginName === "offscreen")
+            return Qt.size(form.width, form.height)
+        var freeWidth = Math.min(Screen.width, Screen.desktopAvailableWidth) - frameAllowance.width
+        var freeHeight = Math.min(Screen.height, Screen.desktopAvailableHeight)
+                - frameAllowance.height
+        var scale = Math.min(1, freeWidth / form.width, freeHeight / form.height)
+        return Qt.size(Math.floor(form.width * scale), Math.floor(form.height * scale))
+    }
+
     visible: true
-    width: loginForm.width
-    minimumWidth: loginForm.width
-    maximumWidth: loginForm.width
-    height: loginForm.height
-    minimumHeight: loginForm.height
-    maximumHeight: loginForm.height
+    width: loginSize.width
+    minimumWidth: loginSize.width
+    maximumWidth: loginSize.width
+    height: loginSize.height
+    minimumHeight: loginSize.height
+    maximumHeight: loginSize.height
     title: qsTr("Vandrel Launcher v%1").arg(vandrel.versionString)
 
     Item {
@@ -20,6 +38,7 @@ Window {
             id: loginForm
             objectName: "loginForm"
             anchors.centerIn: parent
+            scale: Math.min(1, parent.width / width, parent.height / height)
             visible: true
         }
 
@@ -27,15 +46,47 @@ Window {
             id: mainForm
             objectName: "mainForm"
             anchors.centerIn: parent
+            scale: Math.min(1, parent.width / width, parent.height / height)
             visible: false
         }
 
         MessagePopup {
             id: loginFailed
             objectName: "loginFailed"
-            width: 400
+            // Only a refusal by the site says anything about the password.
+            property int problem: LoginProblem.WrongCredentials
+
+            width: 600
             height: 240
-            title: qsTr("Invalid username or password")
+            textTopMargin: 70
+            title: {
+                switch (problem) {
+                case LoginProblem.MissingCredentials:
+                    return qsTr("User name and password needed")
+                case LoginProblem.SiteUnreachable:
+                    return qsTr("The Vandrel site could not be reached")
+                case LoginProblem.SiteError:
+                    return qsTr("The Vandrel site reported an error")
+                case LoginProblem.NoConfiguration:
+                    return qsTr("No launcher configuration received")
+                default:
+                    return qsTr("Invalid username or password")
+                }
+            }
+            text: {
+                switch (problem) {
+                case LoginProblem.MissingCredentials:
+                    return qsTr("Please enter your user name and your password.")
+                case LoginProblem.SiteUnreachable:
+                    return qsTr("The site did not answer in time or could not be reached, so your user name and password were not checked. Please check your internet connection and try again.")
+                case LoginProblem.SiteError:
+                    return qsTr("The site could not check your user name and password right now. Please try again later.")
+                case LoginProblem.NoConfiguration:
+                    return qsTr("You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.")
+                default:
+                    return qsTr("The site did not accept this user name and password. Please check them and try again.")
+                }
+            }
         }
 
         MessagePopup {
@@ -44,12 +95,11 @@ Window {
             property string moonlightPath: "/bin/moonlight"
 
             width: 600
-            height: 240
-            text: qsTr("Failed to start Moonlight client at path%1").arg(moonlightPath)
+            height: 260
+            text: qsTr("The Moonlight streaming client at the path %1 was not found or could not start.").arg(moonlightPath)
             // A path is often one long word; it must still break inside the popup.
             textWrapMode: Text.Wrap
-            details: qsTr("Please check whether path to the moonlight command is added to your PATH, or specify the full moonlight path manually using --moonlight-client option from command line")
-            detailsY: 80
+            details: qsTr("To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.")
         }
 
         MessagePopup {
@@ -69,7 +119,6 @@ Window {
                   .arg(currentVersion).arg(lastVersion)
             details: qsTr("You can download the last version at\n%1").arg(downloadUrl)
             buttonText: qsTr("Upgrade")
-            buttonTakesFocus: false
             onButtonClicked: vandrel.quitUpdate()
         }
 
@@ -89,12 +138,21 @@ Window {
             loginForm.visible = false
             mainForm.visible = true
             // The maximum grows first so that the new size and minimum are never clamped.
-            mainWindow.maximumWidth = mainForm.width
-            mainWindow.maximumHeight = mainForm.height
-            mainWindow.width = mainForm.width
-            mainWindow.height = mainForm.height
-            mainWindow.minimumWidth = mainForm.width
-            mainWindow.minimumHeight = mainForm.height
+            var size = mainWindow.fittedSize(mainForm)
+            mainWindow.maximumWidth = size.width
+            mainWindow.maximumHeight = size.height
+            mainWindow.width = size.width
+            mainWindow.height = size.height
+            mainWindow.minimumWidth = size.width
+            mainWindow.minimumHeight = size.height
+            // An update announced with this login keeps the focus the new screen took.
+            if (updateRequired.opened)
+                updateRequired.takeFocus()
+        }
+
+        function onLoginProblem(problem) {
+            loginFailed.problem = problem
+            loginFailed.open()
         }
 
         function onLoginFailed(username, password) {
@@ -112,11 +170,13 @@ Window {
         }
 
         function onChannelOnline(game_no, channel) {
+            mainForm.setChannelName(game_no, channel)
             console.debug("MainWindow: setting image for channel " + game_no)
             mainForm.setChannelHasImage(game_no)
         }
 
         function onChannelOffline(game_no, channel) {
+            mainForm.setChannelName(game_no, channel)
             console.debug("MainWindow: setting image for channel " + game_no)
             mainForm.setChannelHasImage(game_no)
         }

@@ -1,7 +1,9 @@
 #include "app/commandline.h"
 #include "app/controlwidget.h"
 #include "app/singleinstanceguard.h"
+#include "app/translations.h"
 #include "launcher/keychaincredentialstore.h"
+#include "launcher/loginproblem.h"
 #include "launcher/vandrel.h"
 #include "launcher/version.h"
 #include "logging/logfile.h"
@@ -46,9 +48,13 @@ int main(int argc, char *argv[])
     LogFile::install(&logFile);
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    // A desktop set to 150 % gets 1.5, not 2: rounded up, the channel screen outgrows the screen.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // A raster console window; a GL-capable one loads the whole OpenGL stack at start-up.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
     QApplication app(argc, argv);
+    installTranslations(app);
     // Ties the windows to the menu entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANDREL_APP_ID));
 
@@ -77,6 +83,7 @@ int main(int argc, char *argv[])
     if (const std::optional<QString> client = commandLine.moonlightClient())
         vandrel->setMoonligthClient(*client);
 
+    LoginProblem::registerQmlType();
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), vandrel);
     engine.addImageProvider(QStringLiteral("vandrel"), vandrel);

@@ -59,7 +59,7 @@ void ChannelBoard::reportAvailable(const QString &target)
         if (m_config.channelControlServer(gameNo) != target)
             continue;
         emit channelAvailable(gameNo);
-        m_availability[gameNo] = true;
+        recordAvailability(gameNo, true);
         m_twitch->searchChannel(m_config.channelName(gameNo));
     }
 }
@@ -70,8 +70,22 @@ void ChannelBoard::reportUnavailable(const QString &target)
         if (m_config.channelControlServer(gameNo) != target)
             continue;
         emit channelUnavailable(gameNo);
-        m_availability[gameNo] = false;
+        recordAvailability(gameNo, false);
     }
+}
+
+void ChannelBoard::recordAvailability(int gameNo, bool available)
+{
+    const bool firstAnswer = !m_availability.contains(gameNo);
+    m_availability[gameNo] = available;
+    if (firstAnswer)
+        emit checkedChannelsChanged();
+}
+
+QString ChannelBoard::gameName(int gameNo) const
+{
+    return m_config.hasChannel(gameNo) ? m_twitch->gameName(m_config.channelName(gameNo))
+                                       : QString();
 }
 
 void ChannelBoard::checkLiveState(int gameNo)

@@ -26,8 +26,12 @@ public:
 
     // A channel counts as available once its last check found its control server up.
     bool isAvailable(int gameNo) const { return m_availability.value(gameNo, false); }
+    // The channels whose control server has answered a check at least once.
+    QList<int> checkedChannels() const { return m_availability.keys(); }
     void runAvailabilityChecks();
     void checkLiveState(int gameNo);
+    // The title of the game the channel's stream showed at its last live-state answer.
+    QString gameName(int gameNo) const;
     void requestPicture(int gameNo, int width, int height);
     // The last picture of the channel that `id` ("<channel number>/<frame>") names, or a
     // black placeholder before the first one arrives.
@@ -39,11 +43,13 @@ signals:
     void channelOnline(int gameNo, QString channel);
     void channelOffline(int gameNo, QString channel);
     void pictureReceived(int gameNo, QString channel, QPixmap pixmap);
+    void checkedChannelsChanged();
 
 private:
     void reportAvailable(const QString &target);
     void reportUnavailable(const QString &target);
     void storePicture(const QString &channel, const QPixmap &pixmap);
+    void recordAvailability(int gameNo, bool available);
 
     const ClientConfig &m_config;
     TwitchClient *m_twitch;

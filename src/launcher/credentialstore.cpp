@@ -47,6 +47,8 @@ void CredentialStore::finishJob(bool succeeded, const QString &password)
     }
     if (job.operation == Operation::Read)
         emit passwordRead(job.account, succeeded ? password : QString());
+    if (job.operation == Operation::Write)
+        emit passwordWritten(job.account, succeeded);
     // A receiver of passwordRead may have started the next job already.
     if (!m_running)
         startNext();

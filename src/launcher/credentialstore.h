@@ -25,6 +25,8 @@ public:
 signals:
     // The answer to readPassword: empty when there is no entry or the store failed.
     void passwordRead(QString account, QString password);
+    // The outcome of writePassword.
+    void passwordWritten(QString account, bool succeeded);
     // Every request made so far has been carried out.
     void idle();
 

@@ -40,6 +40,8 @@ LauncherSettings::LauncherSettings(std::shared_ptr<CredentialStore> store, QObje
 {
     connect(m_store.get(), &CredentialStore::passwordRead, this,
             &LauncherSettings::takeReadPassword);
+    connect(m_store.get(), &CredentialStore::passwordWritten, this,
+            [this](const QString &, bool succeeded) { takeWriteResult(succeeded); });
 }
 
 QString LauncherSettings::defaultFilePath()
@@ -59,6 +61,7 @@ void LauncherSettings::createDirectory(const QString &path)
 
 bool LauncherSettings::load(const QString &path)
 {
+    m_path = path;
     const QFileInfo info(path);
     removeStaleTemporaryFiles(info);
     if (!info.exists()) {
@@ -84,6 +87,7 @@ bool LauncherSettings::load(const QString &path)
         m_savedUsername = object.value(QLatin1String("savedUsername")).toString();
     if (object.contains(QLatin1String("savedJoystickState")))
         m_savedJoystickState = object.value(QLatin1String("savedJoystickState")).toBool();
+    m_passwordNotRemembered = object.value(QLatin1String("passwordNotRemembered")).toBool();
 
     const QString legacyPassword = object.value(QLatin1String("savedPassword")).toString();
     m_storedAccount = m_savedUsername;
@@ -125,10 +129,22 @@ void LauncherSettings::setSavedPassword(const QString &password)
 
 bool LauncherSettings::save(const QString &path)
 {
+    m_path = path;
+    if (!writeFile(path))
+        return false;
+    saveCredentials();
+    return true;
+}
+
+bool LauncherSettings::writeFile(const QString &path)
+{
     QJsonObject object;
     object.insert(QLatin1String("launcherVersion"), launcherVersionText());
     object.insert(QLatin1String("savedUsername"), m_savedUsername);
     object.insert(QLatin1String("savedJoystickState"), m_savedJoystickState);
+    // Written only while it holds, so that files stay as earlier launchers wrote them.
+    if (m_passwordNotRemembered)
+        object.insert(QLatin1String("passwordNotRemembered"), true);
 
     // QSaveFile would replace whatever stands there, even a device a link points to.
     if (!isRegularFileOrMissing(QFileInfo(path))) {
@@ -143,8 +159,17 @@ bool LauncherSettings::save(const QString &path)
         qWarning() << "Could not save the settings to" << path << ":" << file.errorString();
         return false;
     }
-    saveCredentials();
     return true;
+}
+
+void LauncherSettings::takeWriteResult(bool succeeded)
+{
+    if (m_passwordNotRemembered == !succeeded)
+        return;
+    m_passwordNotRemembered = !succeeded;
+    emit passwordNotRememberedChanged(m_passwordNotRemembered);
+    if (!m_path.isEmpty())
+        writeFile(m_path);
 }
 
 void LauncherSettings::saveCredentials()

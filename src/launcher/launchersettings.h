@@ -31,17 +31,25 @@ public:
     QString savedPassword() const { return m_savedPassword; }
     void setSavedPassword(const QString &password);
     bool savedJoystickState() const { return m_savedJoystickState; }
+    // Whether the credential store failed to keep the latest password it was given; kept
+    // in the file, so that the next start can tell the member.
+    bool passwordNotRemembered() const { return m_passwordNotRemembered; }
 
 signals:
     void loaded();
+    void passwordNotRememberedChanged(bool notRemembered);
 
 private:
     void takeReadPassword(const QString &account, const QString &password);
     void saveCredentials();
+    bool writeFile(const QString &path);
+    void takeWriteResult(bool succeeded);
 
     QString m_savedUsername;
     QString m_savedPassword;
     bool m_savedJoystickState = false;
+    bool m_passwordNotRemembered = false;
+    QString m_path;
     QString m_storedAccount;
     bool m_awaitingPassword = false;
     std::shared_ptr<CredentialStore> m_store;

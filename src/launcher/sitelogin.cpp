@@ -17,18 +17,38 @@
 #include <QUrl>
 #include <tuple>
 
+namespace
+{
+
+LoginProblem::Kind problemOfStatus(int status)
+{
+    switch (status) {
+    case 0:
+        return LoginProblem::SiteUnreachable;
+    case 401:
+    case 403:
+        return LoginProblem::WrongCredentials;
+    default:
+        return LoginProblem::SiteError;
+    }
+}
+
+} // namespace
+
 SiteLogin::SiteLogin(ClientConfig &config, LauncherSettings &settings, const QString &settingsPath,
                      QObject *parent)
     : QObject(parent), m_config(config), m_settings(settings), m_settingsPath(settingsPath),
       m_network(new QNetworkAccessManager(this))
 {
+    // Lets a problem travel through queued connections and into signal spies.
+    qRegisterMetaType<LoginProblem::Kind>();
 }
 
 void SiteLogin::logIn(const QString &username, const QString &password)
 {
     qDebug() << "Trying to login as" << username;
     if (username.isEmpty() || password.isEmpty()) {
-        emit loginFailed(username, password);
+        fail(LoginProblem::MissingCredentials, username, password);
         return;
     }
     m_member = username;
@@ -39,7 +59,7 @@ void SiteLogin::logIn(const QString &username, const QString &password)
     // Basic authentication shows the password to anyone on the path unless it is encrypted.
     if (url.scheme() != QLatin1String("https")) {
         qWarning() << "Login not sent, the site address is not https:" << url.toString();
-        emit loginFailed(username, password);
+        fail(LoginProblem::SiteUnreachable, username, password);
         return;
     }
 
@@ -55,6 +75,7 @@ void SiteLogin::logIn(const QString &username, const QString &password)
     request.setRawHeader("Authorization", QStringLiteral("Basic %1").arg(credentials).toUtf8());
     QNetworkReply *reply = m_network->get(request);
     auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxPageBytes);
+    setPendingReplies(m_pendingReplies + 1);
     connect(reply, &QNetworkReply::finished, this, [this, reply, limits, username, password] {
         handleReply(reply, *limits, username, password);
     });
@@ -64,6 +85,8 @@ void SiteLogin::handleReply(QNetworkReply *reply, const ReplyLimits &limits,
                             const QString &username, const QString &password)
 {
     reply->deleteLater();
+    // The form is free again before the outcome is shown.
+    setPendingReplies(m_pendingReplies - 1);
     // A page cut off by a limit or a broken connection is no answer, whatever its status.
     const int status =
         limits.answered() ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
@@ -76,7 +99,7 @@ void SiteLogin::handleReply(QNetworkReply *reply, const ReplyLimits &limits,
             qWarning() << "Login failed, no answer from Wordpress:" << limits.failure();
         else
             saveLogin(QString(), QString());
-        emit loginFailed(username, password);
+        fail(problemOfStatus(status), username, password);
         return;
     }
 
@@ -93,7 +116,23 @@ void SiteLogin::handleReply(QNetworkReply *reply, const ReplyLimits &limits,
         qWarning() << "No valid configuration got from Wordpress";
     }
     saveLogin(username, password);
+    if (!envelope.hasMatch())
+        emit loginProblem(LoginProblem::NoConfiguration);
     emit loggedIn(username, password);
+}
+
+void SiteLogin::fail(LoginProblem::Kind problem, const QString &username, const QString &password)
+{
+    emit loginProblem(problem);
+    emit loginFailed(username, password);
+}
+
+void SiteLogin::setPendingReplies(int count)
+{
+    const bool wasBusy = isBusy();
+    m_pendingReplies = count;
+    if (isBusy() != wasBusy)
+        emit busyChanged(isBusy());
 }
 
 void SiteLogin::applyEncodedConfig(const QString &payload)

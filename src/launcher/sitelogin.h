@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launcher/loginproblem.h"
+
 #include <QObject>
 #include <QString>
 
@@ -31,6 +33,8 @@ public:
     void logIn(const QString &username, const QString &password);
     // The user name of the latest attempt with a user name and a password.
     QString member() const { return m_member; }
+    // Whether a login request waits for its answer.
+    bool isBusy() const { return m_pendingReplies > 0; }
 
     bool updateNeeded() const;
     static bool isNewerVersion(const QString &version);
@@ -38,6 +42,9 @@ public:
 signals:
     void loggedIn(QString username, QString password);
     void loginFailed(QString username, QString password);
+    // Comes just before loginFailed, and before loggedIn when the page held no configuration.
+    void loginProblem(LoginProblem::Kind problem);
+    void busyChanged(bool busy);
     void updateRequired(QString lastVersion, QString downloadUrl);
 
 private:
@@ -45,6 +52,8 @@ private:
                      const QString &password);
     void applyEncodedConfig(const QString &payload);
     void saveLogin(const QString &username, const QString &password);
+    void fail(LoginProblem::Kind problem, const QString &username, const QString &password);
+    void setPendingReplies(int count);
 
     ClientConfig &m_config;
     LauncherSettings &m_settings;
@@ -52,4 +61,5 @@ private:
     QNetworkAccessManager *m_network;
     QString m_member;
     int m_transferTimeoutMs = 20000;
+    int m_pendingReplies = 0;
 };

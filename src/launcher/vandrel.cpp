@@ -27,12 +27,20 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     connect(m_login, &SiteLogin::loggedIn, this, &Vandrel::reportLogin);
     connect(m_login, &SiteLogin::loginFailed, this, &Vandrel::loginFailed);
     connect(m_login, &SiteLogin::updateRequired, this, &Vandrel::updateRequired);
+    connect(m_login, &SiteLogin::loginProblem, this, &Vandrel::loginProblem);
+    connect(m_login, &SiteLogin::busyChanged, this, &Vandrel::loginBusyChanged);
+    connect(&m_settings, &LauncherSettings::passwordNotRememberedChanged, this,
+            &Vandrel::passwordNotRememberedChanged);
     connect(m_board, &ChannelBoard::channelAvailable, this, &Vandrel::controlConnectionAvailable);
     connect(m_board, &ChannelBoard::channelUnavailable, this,
             &Vandrel::controlConnectionUnavailable);
     connect(m_board, &ChannelBoard::channelOnline, this, &Vandrel::channelOnline);
     connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelOffline);
     connect(m_board, &ChannelBoard::pictureReceived, this, &Vandrel::channelImageGot);
+    connect(m_board, &ChannelBoard::checkedChannelsChanged, this, &Vandrel::checkedChannelsChanged);
+    // Every live-state report comes with the game's title as the search found it.
+    connect(m_board, &ChannelBoard::channelOnline, this, &Vandrel::channelGamesChanged);
+    connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelGamesChanged);
     connect(m_session, &GameSession::clientStarted, this, &Vandrel::reportClientStarted);
     connect(m_session, &GameSession::clientFailed, this, &Vandrel::moonlightClientFailed);
     connect(m_session, &GameSession::controlConnectionFailed, this,
@@ -47,6 +55,32 @@ Vandrel::~Vandrel() = default;
 QString Vandrel::versionString() const
 {
     return launcherVersionText();
+}
+
+bool Vandrel::loginBusy() const
+{
+    return m_login->isBusy();
+}
+
+QVariantList Vandrel::checkedChannels() const
+{
+    QVariantList channels;
+    for (const int gameNo : m_board->checkedChannels())
+        channels.append(gameNo);
+    return channels;
+}
+
+QStringList Vandrel::channelGames() const
+{
+    QStringList games;
+    for (int gameNo = 0; gameNo < m_config.channelCount(); ++gameNo)
+        games.append(m_board->gameName(gameNo));
+    return games;
+}
+
+bool Vandrel::passwordNotRemembered() const
+{
+    return m_settings.passwordNotRemembered();
 }
 
 void Vandrel::tryLogin(QString username, QString password)

@@ -2,12 +2,14 @@
 
 #include "launcher/clientconfig.h"
 #include "launcher/launchersettings.h"
+#include "launcher/loginproblem.h"
 #include "launcher/servicelinks.h"
 
 #include <QObject>
 #include <QPixmap>
 #include <QQuickImageProvider>
 #include <QStringList>
+#include <QVariantList>
 #include <memory>
 
 class ChannelBoard;
@@ -21,6 +23,17 @@ class Vandrel : public QObject, public QQuickImageProvider
 {
     Q_OBJECT
     Q_PROPERTY(QString versionString READ versionString NOTIFY versionChanged)
+    // A login request waits for the site's answer.
+    Q_PROPERTY(bool loginBusy READ loginBusy NOTIFY loginBusyChanged)
+    // The channel numbers whose control server has answered an availability check.
+    Q_PROPERTY(QVariantList checkedChannels READ checkedChannels NOTIFY checkedChannelsChanged)
+    // For each channel number, the title of the game its stream showed at the last
+    // live-state report, empty while unknown.
+    Q_PROPERTY(QStringList channelGames READ channelGames NOTIFY channelGamesChanged)
+    // The credential store failed to keep the password of the latest login, also in an
+    // earlier run.
+    Q_PROPERTY(
+        bool passwordNotRemembered READ passwordNotRemembered NOTIFY passwordNotRememberedChanged)
 
 public:
     explicit Vandrel(QObject *parent = nullptr);
@@ -28,6 +41,10 @@ public:
     ~Vandrel() override;
 
     QString versionString() const;
+    bool loginBusy() const;
+    QVariantList checkedChannels() const;
+    QStringList channelGames() const;
+    bool passwordNotRemembered() const;
 
 signals:
     void loginSuccessful(QString username, QString password);
@@ -43,6 +60,11 @@ signals:
     void controlConnectionFailed();
     void controlConnectionAvailable(int game_no);
     void controlConnectionUnavailable(int game_no);
+    void loginProblem(LoginProblem::Kind problem);
+    void loginBusyChanged(bool busy);
+    void checkedChannelsChanged();
+    void channelGamesChanged();
+    void passwordNotRememberedChanged(bool not_remembered);
 
 public slots:
     void tryLogin(QString username, QString password);

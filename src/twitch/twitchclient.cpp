@@ -134,6 +134,7 @@ void TwitchClient::handleSearchReply(const QString &channel, bool answered, cons
 {
     // A failed search reads like one that found nothing: the channel is offline.
     QString gameId;
+    QString gameName;
     bool live = false;
     const QJsonArray results = answered ? dataArray(body) : QJsonArray();
     for (const QJsonValue &value : results) {
@@ -142,12 +143,14 @@ void TwitchClient::handleSearchReply(const QString &channel, bool answered, cons
             !result.contains(QLatin1String("is_live")))
             continue;
         gameId = result.value(QLatin1String("game_id")).toString();
+        gameName = result.value(QLatin1String("game_name")).toString();
         live = result.value(QLatin1String("is_live")).toBool();
         break;
     }
 
     qDebug() << "Remembering channel" << channel << "to have game id" << gameId;
     m_channelGames.insert(channel, gameId);
+    m_channelGameNames.insert(channel, gameName);
     // Every ask gets its answer, as if each had sent its own search.
     const int askers = qMax(1, m_searchAskers.take(channel));
     for (int ask = 0; ask < askers; ++ask) {

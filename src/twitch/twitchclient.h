@@ -61,6 +61,8 @@ public:
     void setCredentials(const QString &clientId, const QString &accessToken);
     void searchChannel(const QString &channel);
     void requestBoxArt(const QString &channel, int width, int height);
+    // The title of the game the channel showed at its last search, empty when unknown.
+    QString gameName(const QString &channel) const { return m_channelGameNames.value(channel); }
 
 signals:
     void channelOnline(QString channel);
@@ -108,6 +110,7 @@ private:
     QString m_clientId;
     QString m_accessToken;
     QMap<QString, QString> m_channelGames;
+    QMap<QString, QString> m_channelGameNames;
     QNetworkAccessManager *m_network;
     QMap<QString, ImageRequest> m_imageRequests;
     // Channel name to how many asks its search under way answers.

@@ -167,10 +167,16 @@ void TestAvailability::mixedChannels()
                              fixture.vandrel->startGame(5);
                      });
 
+    QSignalSpy checkedChanged(fixture.vandrel.get(), &Vandrel::checkedChannelsChanged);
+    QCOMPARE(fixture.vandrel->checkedChannels(), QVariantList());
     log.clear();
     QSignalSpy offline(fixture.vandrel.get(), &Vandrel::channelOffline);
     fixture.vandrel->runFirewallChecks();
     QTRY_COMPARE_WITH_TIMEOUT(fixture.checkers(), 0, outcomeTimeout);
+    // Every channel has had its first answer, whatever it was; only a first answer changes
+    // the list.
+    QCOMPARE(fixture.vandrel->checkedChannels(), (QVariantList{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(checkedChanged.count(), 6);
 
     const QList<int> available = fixture.reported(*fixture.available);
     QList<int> unavailable = fixture.reported(*fixture.unavailable);
@@ -216,11 +222,13 @@ void TestAvailability::silentServersAreReleasedByTheDeadline()
     QCOMPARE(fixture.checkers(), checks);
     QTRY_COMPARE_WITH_TIMEOUT(silent.connectionCount(), 6 * checks, outcomeTimeout);
     QCOMPARE(fixture.unavailable->count(), 0);
+    QCOMPARE(fixture.vandrel->checkedChannels(), QVariantList());
 
     // After the probe deadline every probe counts as not available and is closed.
     QTRY_COMPARE_WITH_TIMEOUT(fixture.checkers(), 0, outcomeTimeout);
     QVERIFY(fixture.unavailable->count() >= 6 * checks);
     QCOMPARE(fixture.available->count(), 0);
+    QCOMPARE(fixture.vandrel->checkedChannels(), (QVariantList{0, 1, 2, 3, 4, 5}));
     QTRY_COMPARE_WITH_TIMEOUT(silent.openConnectionCount(), 0, outcomeTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(openFileDescriptors() <= before + 2, outcomeTimeout);
 }

@@ -344,14 +344,17 @@ void TestLogin::loginRefusedWithoutSending_data()
     QTest::addColumn<QString>("username");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("warns");
+    QTest::addColumn<int>("problem");
 
-    QTest::newRow("empty password") << "https"
-                                    << "alice" << QString() << false;
-    QTest::newRow("empty user name") << "https" << QString() << password << false;
+    QTest::newRow("empty password")
+        << "https"
+        << "alice" << QString() << false << int(LoginProblem::MissingCredentials);
+    QTest::newRow("empty user name")
+        << "https" << QString() << password << false << int(LoginProblem::MissingCredentials);
     QTest::newRow("http site") << "http"
-                               << "alice" << password << true;
+                               << "alice" << password << true << int(LoginProblem::SiteUnreachable);
     QTest::newRow("ftp site") << "ftp"
-                              << "alice" << password << true;
+                              << "alice" << password << true << int(LoginProblem::SiteUnreachable);
 }
 
 void TestLogin::loginRefusedWithoutSending()
@@ -360,6 +363,7 @@ void TestLogin::loginRefusedWithoutSending()
     QFETCH(QString, username);
     QFETCH(QString, password);
     QFETCH(bool, warns);
+    QFETCH(int, problem);
 
     QTcpServer listener;
     QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
@@ -369,9 +373,12 @@ void TestLogin::loginRefusedWithoutSending()
 
     Vandrel vandrel(m_store);
     LoginWatcher watcher(vandrel);
+    QSignalSpy problems(&vandrel, &Vandrel::loginProblem);
     vandrel.tryLogin(username, password);
 
     QCOMPARE(emissions(watcher.failed), (QList<QList<QVariant>>{{username, password}}));
+    QCOMPARE(emissions(problems), (QList<QList<QVariant>>{{problem}}));
+    QVERIFY(!vandrel.loginBusy());
     QVERIFY(hasLine(QtDebugMsg, QStringLiteral("Trying to login as \"%1\"").arg(username)));
     QCOMPARE(m_log->anyContains("Login not sent, the site address is not https"), warns);
     QVERIFY(!connections.wait(1000));
@@ -591,6 +598,11 @@ void TestLogin::quitWhileLoginRuns()
     seedSavedLogin("alice", password);
     Vandrel vandrel(m_store);
     LoginWatcher watcher(vandrel);
+    // The form stays busy until the last of the overlapping attempts is answered.
+    QVERIFY(vandrel.loginBusy());
+    QList<bool> busyAtEachAnswer;
+    QObject::connect(&vandrel, &Vandrel::loginSuccessful, &vandrel,
+                     [&] { busyAtEachAnswer << vandrel.loginBusy(); });
     vandrel.tryLogin("bob", passwordsUsed.at(1));
 
     QTimer::singleShot(0, &vandrel, &Vandrel::quit);
@@ -604,6 +616,7 @@ void TestLogin::quitWhileLoginRuns()
     const QString last = watcher.succeeded.constLast().constFirst().toString();
     QCOMPARE(readJson(m_home->settingsFilePath()).value("savedUsername").toString(), last);
     QCOMPARE(m_store->entries().keys(), QStringList{last});
+    QCOMPARE(busyAtEachAnswer, (QList<bool>{true, false}));
 }
 
 QTEST_MAIN(TestLogin)

@@ -8,7 +8,8 @@
 #include <QtTest>
 
 // Started with a session bus address that leads nowhere: the store answers like an empty
-// one, and each failed request is logged without the password.
+// one, each failed request is logged without the password, and the next start knows that
+// the password was not remembered.
 class TestUnreachableCredentialStore : public QObject
 {
     Q_OBJECT
@@ -36,9 +37,11 @@ void TestUnreachableCredentialStore::behavesAsEmptyStore()
     QCOMPARE(settings.savedUsername(), QStringLiteral("alice"));
     QCOMPARE(settings.savedPassword(), QString());
 
+    QVERIFY(!settings.passwordNotRemembered());
     settings.setSavedPassword(QStringLiteral("secret"));
     QVERIFY(settings.save(path));
     QVERIFY(TestEnvironment::waitUntilIdle(*store));
+    QVERIFY(settings.passwordNotRemembered());
     LauncherSettings nextStart(store);
     QSignalSpy loadedAgain(&nextStart, &LauncherSettings::loaded);
     QVERIFY(nextStart.load(path));
@@ -46,6 +49,7 @@ void TestUnreachableCredentialStore::behavesAsEmptyStore()
     QCOMPARE(nextStart.savedUsername(), QStringLiteral("alice"));
     QCOMPARE(nextStart.savedPassword(), QString());
     QVERIFY(nextStart.savedJoystickState());
+    QVERIFY(nextStart.passwordNotRemembered());
 
     QCOMPARE(log.texts(),
              (QStringList{"The credential store could not read the password of \"alice\"",

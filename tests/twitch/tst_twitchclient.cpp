@@ -161,33 +161,45 @@ void TestTwitchClient::searchReply_data()
     QTest::addColumn<bool>("live");
     QTest::addColumn<QString>("game");
 
+    QTest::addColumn<QString>("gameName");
+
     QTest::newRow("display name in other letter case")
-        << QByteArray(R"({"data":[{"display_name":"VANDREL_tv","is_live":true,"game_id":"33"}]})")
-        << 200 << true << "33";
+        << QByteArray(R"({"data":[{"display_name":"VANDREL_tv","is_live":true,"game_id":"33",)"
+                      R"("game_name":"Chess"}]})")
+        << 200 << true << "33"
+        << "Chess";
     QTest::newRow("match without is_live skipped, later one taken")
         << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","game_id":"1"},)"
                       R"({"display_name":"vandrel_tv","is_live":true,"game_id":"2"}]})")
-        << 200 << true << "2";
+        << 200 << true << "2"
+        << "";
     QTest::newRow("only match lacks is_live")
         << QByteArray(
                R"({"data":[{"display_name":"Vandrel_TV","is_live_now":true,"game_id":"1"}]})")
-        << 200 << false << "";
+        << 200 << false << ""
+        << "";
     QTest::newRow("first qualifying element wins")
         << QByteArray(R"({"data":[{"display_name":"Vandrel_TV_2","is_live":true,"game_id":"9"},)"
                       R"({"display_name":"Vandrel_TV","is_live":false,"game_id":"3"},)"
                       R"({"display_name":"Vandrel_TV","is_live":true,"game_id":"4"}]})")
-        << 200 << false << "3";
+        << 200 << false << "3"
+        << "";
     QTest::newRow("live without game_id")
         << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","is_live":true}]})") << 200 << true
+        << ""
         << "";
     QTest::newRow("values of other types")
         << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","is_live":"true","game_id":33}]})")
-        << 200 << false << "";
+        << 200 << false << ""
+        << "";
     QTest::newRow("unreadable body")
-        << QByteArray("<html>Service unavailable</html>") << 503 << false << "";
+        << QByteArray("<html>Service unavailable</html>") << 503 << false << ""
+        << "";
     QTest::newRow("error status, live body not believed")
-        << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","is_live":true,"game_id":"7"}]})")
-        << 500 << false << "";
+        << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","is_live":true,"game_id":"7",)"
+                      R"("game_name":"Chess"}]})")
+        << 500 << false << ""
+        << "";
 }
 
 void TestTwitchClient::searchReply()
@@ -196,6 +208,7 @@ void TestTwitchClient::searchReply()
     QFETCH(int, status);
     QFETCH(bool, live);
     QFETCH(QString, game);
+    QFETCH(QString, gameName);
 
     twitch->answerSearch(QStringLiteral("Vandrel_TV"), body, status);
     auto client = newClient();
@@ -207,6 +220,7 @@ void TestTwitchClient::searchReply()
     QSignalSpy &reported = live ? online : offline;
     QCOMPARE(reported.count(), 1);
     QCOMPARE(reported.constFirst().constFirst().toString(), QStringLiteral("Vandrel_TV"));
+    QCOMPARE(client->gameName(QStringLiteral("Vandrel_TV")), gameName);
     QVERIFY(log->contains(
         QStringLiteral(R"(Remembering channel "Vandrel_TV" to have game id "%1")").arg(game)));
     QVERIFY(log->contains(QStringLiteral(R"(Reporting channel "Vandrel_TV" to be %1)")

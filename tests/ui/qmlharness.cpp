@@ -1,9 +1,14 @@
 #include "qmlharness.h"
 
+#include "launcher/loginproblem.h"
+
+#include <QDir>
+#include <QPixmap>
 #include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 
@@ -11,6 +16,7 @@ QmlHarness::QmlHarness() = default;
 
 bool QmlHarness::load(QObject *launcher, QQuickImageProvider *provider)
 {
+    LoginProblem::registerQmlType();
     m_engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), launcher);
     m_engine.addImageProvider(QStringLiteral("vandrel"), provider);
     m_engine.load(QUrl(QStringLiteral("qrc:/res/qml/main.qml")));
@@ -114,6 +120,19 @@ QStringList QmlHarness::popupTexts(const QString &popupName) const
         pending.append(child->childItems());
     }
     return texts;
+}
+
+void QmlHarness::saveShot(const QString &name) const
+{
+    const QString folder = qEnvironmentVariable("VANDREL_TEST_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    // The offscreen platform cannot hand its picture to QQuickWindow::grabWindow, but the
+    // screen reads it out of the backing store.
+    m_window->screen()
+        ->grabWindow(m_window->winId())
+        .save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QStringList QmlHarness::qmlWarnings() const

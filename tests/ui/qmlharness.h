@@ -36,6 +36,9 @@ public:
     void click(const QString &namePath);
     // The texts of every item shown inside a popup.
     QStringList popupTexts(const QString &popupName) const;
+    // Saves the window as "<name>.png" into the folder VANDREL_TEST_SHOTS names, when it is set,
+    // so that a person can look at what a test saw.
+    void saveShot(const QString &name) const;
     // Warnings and script errors that name one of the documents.
     QStringList qmlWarnings() const;
 

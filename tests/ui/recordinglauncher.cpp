@@ -14,6 +14,30 @@ QPixmap RecordingLauncher::requestPixmap(const QString &id, QSize *size, const Q
     return picture;
 }
 
+void RecordingLauncher::setLoginBusy(bool busy)
+{
+    m_loginBusy = busy;
+    emit loginBusyChanged(busy);
+}
+
+void RecordingLauncher::setCheckedChannels(const QVariantList &channels)
+{
+    m_checkedChannels = channels;
+    emit checkedChannelsChanged();
+}
+
+void RecordingLauncher::setChannelGames(const QStringList &games)
+{
+    m_channelGames = games;
+    emit channelGamesChanged();
+}
+
+void RecordingLauncher::setPasswordNotRemembered(bool notRemembered)
+{
+    m_passwordNotRemembered = notRemembered;
+    emit passwordNotRememberedChanged(notRemembered);
+}
+
 void RecordingLauncher::tryLogin(QString username, QString password)
 {
     record(QStringLiteral("tryLogin(%1, %2)").arg(username, password));

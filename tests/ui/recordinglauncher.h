@@ -1,9 +1,12 @@
 #pragma once
 
+#include "launcher/loginproblem.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QQuickImageProvider>
 #include <QStringList>
+#include <QVariantList>
 
 // Stands in for the launcher object where a test must see which slots the user interface
 // calls: the same signals and slots (tst_launcherdouble keeps them in step), every call
@@ -13,11 +16,24 @@ class RecordingLauncher : public QObject, public QQuickImageProvider
 {
     Q_OBJECT
     Q_PROPERTY(QString versionString READ versionString NOTIFY versionChanged)
+    Q_PROPERTY(bool loginBusy READ loginBusy NOTIFY loginBusyChanged)
+    Q_PROPERTY(QVariantList checkedChannels READ checkedChannels NOTIFY checkedChannelsChanged)
+    Q_PROPERTY(QStringList channelGames READ channelGames NOTIFY channelGamesChanged)
+    Q_PROPERTY(
+        bool passwordNotRemembered READ passwordNotRemembered NOTIFY passwordNotRememberedChanged)
 
 public:
     RecordingLauncher();
 
     QString versionString() const { return QStringLiteral("0.7"); }
+    bool loginBusy() const { return m_loginBusy; }
+    void setLoginBusy(bool busy);
+    QVariantList checkedChannels() const { return m_checkedChannels; }
+    void setCheckedChannels(const QVariantList &channels);
+    QStringList channelGames() const { return m_channelGames; }
+    void setChannelGames(const QStringList &games);
+    bool passwordNotRemembered() const { return m_passwordNotRemembered; }
+    void setPasswordNotRemembered(bool notRemembered);
     QStringList calls() const { return m_calls; }
     QStringList pixmapRequests() const { return m_pixmapRequests; }
     void clearCalls() { m_calls.clear(); }
@@ -40,6 +56,11 @@ signals:
     void controlConnectionFailed();
     void controlConnectionAvailable(int game_no);
     void controlConnectionUnavailable(int game_no);
+    void loginProblem(LoginProblem::Kind problem);
+    void loginBusyChanged(bool busy);
+    void checkedChannelsChanged();
+    void channelGamesChanged();
+    void passwordNotRememberedChanged(bool not_remembered);
 
 public slots:
     void tryLogin(QString username, QString password);
@@ -67,4 +88,8 @@ private:
 
     QStringList m_calls;
     QStringList m_pixmapRequests;
+    bool m_loginBusy = false;
+    QVariantList m_checkedChannels;
+    QStringList m_channelGames;
+    bool m_passwordNotRemembered = false;
 };

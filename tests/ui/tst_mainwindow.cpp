@@ -1,14 +1,46 @@
 #include "launcher/credentialstore.h"
+#include "launcher/sitelogin.h"
 #include "launcher/vandrel.h"
 #include "qmlharness.h"
 #include "testenvironment.h"
+#include "testhttpsserver.h"
+#include "testservicesite.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTcpServer>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+namespace
+{
+
+const int outcomeTimeout = 30000;
+const QString password = QStringLiteral("Tr0ub4dor&3");
+
+// A desktop without a keyring: the store fails every request.
+class KeyringlessStore : public CredentialStore
+{
+    Q_OBJECT
+
+protected:
+    void startJob(const Job &) override { finishJob(false); }
+};
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+} // namespace
 
 // The main window and its popups, driven by the real launcher object.
 class TestMainWindow : public QObject
@@ -23,8 +55,14 @@ private slots:
     void growsToFixedChannelScreenOnLogin();
     void popupShowsItsTextsAndClosesAsItsPolicySays_data();
     void popupShowsItsTextsAndClosesAsItsPolicySays();
+    void loginProblemToldInPlainWords_data();
+    void loginProblemToldInPlainWords();
+    void loginFormBusyUntilTheAnswer();
+    void keyringAbsenceToldAtNextStart();
 
 private:
+    void startLauncher(std::shared_ptr<CredentialStore> store);
+    void submitLogin(const QString &username, const QString &password);
     void verifyFixedSize(const QSize &size);
 
     std::unique_ptr<TemporaryHome> m_home;
@@ -37,9 +75,24 @@ void TestMainWindow::init()
     m_home = std::make_unique<TemporaryHome>();
     // The channel screen asks Twitch at once; keep those requests on this machine.
     qputenv("VANDREL_TWITCH_API_URL", "https://127.0.0.1:9");
+    TestEnvironment::trustTestCa();
+    startLauncher(std::make_shared<MemoryCredentialStore>());
+}
+
+// A start of the program: a fresh window over a fresh launcher object.
+void TestMainWindow::startLauncher(std::shared_ptr<CredentialStore> store)
+{
+    m_ui.reset();
     m_ui = std::make_unique<QmlHarness>();
-    m_vandrel = new Vandrel(std::make_shared<MemoryCredentialStore>());
+    m_vandrel = new Vandrel(std::move(store));
     QVERIFY(m_ui->load(m_vandrel));
+}
+
+void TestMainWindow::submitLogin(const QString &username, const QString &password)
+{
+    m_ui->object("loginForm.usernameField")->setProperty("text", username);
+    m_ui->object("loginForm.passwordField")->setProperty("text", password);
+    m_ui->click(QStringLiteral("loginForm.loginButton"));
 }
 
 void TestMainWindow::cleanup()
@@ -56,6 +109,7 @@ void TestMainWindow::cleanup()
     m_ui.reset();
     m_home.reset();
     qunsetenv("VANDREL_TWITCH_API_URL");
+    qunsetenv("VANDREL_SITE_URL");
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
@@ -87,6 +141,8 @@ void TestMainWindow::growsToFixedChannelScreenOnLogin()
     QVERIFY(!m_ui->property("loginForm", "visible").toBool());
     QVERIFY(m_ui->property("mainForm", "visible").toBool());
     QVERIFY(m_ui->property("updateRequired", "opened").toBool());
+    // The new screen takes the focus as it appears; the update's button gets it back.
+    QTRY_VERIFY(m_ui->property("updateRequired.button", "activeFocus").toBool());
     QTRY_COMPARE(m_ui->property("updateRequired", "x").toReal(), (1280 - 600) / 2.0);
     QTRY_COMPARE(m_ui->property("updateRequired", "y").toReal(), (720 - 300) / 2.0);
 
@@ -109,18 +165,22 @@ void TestMainWindow::popupShowsItsTextsAndClosesAsItsPolicySays_data()
 
     QTest::newRow("login failed") << Trigger([](Vandrel *v) {
         emit v->loginFailed(QString(), QString());
-    }) << "loginFailed" << QSize(400, 240)
-                                  << QStringList{"Invalid username or password", "Ok"}
+    }) << "loginFailed" << QSize(600, 240)
+                                  << QStringList{"Invalid username or password",
+                                                 "The site did not accept this user name and "
+                                                 "password. Please check them and try again.",
+                                                 "Ok"}
                                   << "loginFailed.button" << true << false;
-    QTest::newRow("moonlight failed, path appended without a space")
+    QTest::newRow("moonlight not found")
         << Trigger([](Vandrel *v) {
                emit v->moonlightClientFailed(QStringLiteral("moonlight"), {QStringLiteral("-x")});
            })
-        << "startGameFailed" << QSize(600, 240)
-        << QStringList{"Failed to start Moonlight client at pathmoonlight",
-                       "Please check whether path to the moonlight command is added to your "
-                       "PATH, or specify the full moonlight path manually using "
-                       "--moonlight-client option from command line",
+        << "startGameFailed" << QSize(600, 260)
+        << QStringList{"The Moonlight streaming client at the path moonlight was not found or "
+                       "could not start.",
+                       "To fix this, install Moonlight, or set the path of its program: start "
+                       "the launcher with the command-line option --moonlight-client followed "
+                       "by that path.",
                        "Ok"}
         << "startGameFailed.button" << true << false;
     QTest::newRow("update required")
@@ -162,6 +222,7 @@ void TestMainWindow::popupShowsItsTextsAndClosesAsItsPolicySays()
     QCOMPARE(QSize(m_ui->property(popup, "width").toInt(), m_ui->property(popup, "height").toInt()),
              size);
     QCOMPARE(m_ui->popupTexts(popup), texts);
+    m_ui->saveShot(QStringLiteral("popup-") + QTest::currentDataTag());
 
     QTest::keyClick(window, Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -177,6 +238,175 @@ void TestMainWindow::popupShowsItsTextsAndClosesAsItsPolicySays()
         m_ui->click(okButton);
         QTRY_VERIFY(!isOpen());
     }
+}
+
+void TestMainWindow::loginProblemToldInPlainWords_data()
+{
+    enum Site { Answering, NothingListening, UntrustedCertificate };
+    QTest::addColumn<int>("site");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QStringList>("texts");
+
+    const QStringList refused{
+        "Invalid username or password",
+        "The site did not accept this user name and password. Please check them and try again.",
+        "Ok"};
+    const QStringList unreachable{
+        "The Vandrel site could not be reached",
+        "The site did not answer in time or could not be reached, so your user name and "
+        "password were not checked. Please check your internet connection and try again.",
+        "Ok"};
+    const QStringList siteError{"The Vandrel site reported an error",
+                                "The site could not check your user name and password right "
+                                "now. Please try again later.",
+                                "Ok"};
+
+    QTest::newRow("401") << int(Answering) << 401 << QByteArray()
+                         << int(LoginProblem::WrongCredentials)
+                         << "Login failed, Wordpress status code was 401" << refused;
+    QTest::newRow("403") << int(Answering) << 403 << QByteArray()
+                         << int(LoginProblem::WrongCredentials)
+                         << "Login failed, Wordpress status code was 403" << refused;
+    QTest::newRow("500") << int(Answering) << 500 << QByteArray() << int(LoginProblem::SiteError)
+                         << "Login failed, Wordpress status code was 500" << siteError;
+    // The network's own words go to the log.
+    QTest::newRow("nothing listening")
+        << int(NothingListening) << 0 << QByteArray() << int(LoginProblem::SiteUnreachable)
+        << "Login failed, no answer from Wordpress: \"Connection refused\"" << unreachable;
+    QTest::newRow("untrusted certificate")
+        << int(UntrustedCertificate) << 0 << QByteArray() << int(LoginProblem::SiteUnreachable)
+        << "Login failed, no answer from Wordpress: \"SSL handshake failed" << unreachable;
+    QTest::newRow("page without configuration")
+        << int(Answering) << 200 << QByteArray("<p>Welcome back</p>")
+        << int(LoginProblem::NoConfiguration) << "No valid configuration got from Wordpress"
+        << QStringList{"No launcher configuration received",
+                       "You are logged in, but the site sent no launcher configuration, so the "
+                       "channels may not work. Please try again later.",
+                       "Ok"};
+    QTest::newRow("empty password")
+        << int(Answering) << 200 << QByteArray() << int(LoginProblem::MissingCredentials)
+        << "Trying to login as \"alice\""
+        << QStringList{"User name and password needed",
+                       "Please enter your user name and your password.", "Ok"};
+}
+
+void TestMainWindow::loginProblemToldInPlainWords()
+{
+    QFETCH(int, site);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, problem);
+    QFETCH(QString, logged);
+    QFETCH(QStringList, texts);
+
+    TestHttpsServer server(site == 2 ? TestHttpsServer::Certificate::Untrusted
+                                     : TestHttpsServer::Certificate::TrustedByTestCa);
+    QVERIFY(server.start());
+    server.setHandler([&](const TestHttpsServer::Request &) {
+        TestHttpsServer::Response response;
+        response.status = status;
+        response.body = body;
+        return response;
+    });
+    QString siteUrl = server.baseUrl();
+    if (site == 1) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        siteUrl = QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort());
+    }
+    qputenv("VANDREL_SITE_URL", siteUrl.toUtf8());
+
+    QSignalSpy problems(m_vandrel, &Vandrel::loginProblem);
+    submitLogin(QStringLiteral("alice"),
+                problem == LoginProblem::MissingCredentials ? QString() : password);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->property("loginFailed", "opened").toBool(), outcomeTimeout);
+
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(problems.first().first().toInt(), problem);
+    QCOMPARE(m_ui->popupTexts("loginFailed"), texts);
+    QVERIFY2(m_ui->log().anyContains(logged), qPrintable(m_ui->log().texts().join('\n')));
+    QVERIFY(!m_ui->log().anyContains(password));
+    // Logged in without a configuration, the member is on the channel screen behind the popup.
+    QCOMPARE(m_ui->property("mainForm", "visible").toBool(),
+             problem == LoginProblem::NoConfiguration);
+    m_ui->saveShot(QStringLiteral("login-") + QTest::currentDataTag());
+}
+
+void TestMainWindow::loginFormBusyUntilTheAnswer()
+{
+    // A site that takes the request and never answers, until the login's own deadline.
+    TestHttpsServer server;
+    QVERIFY(server.start());
+    server.answerHostile("", HostileAnswer::Kind::Silence);
+    qputenv("VANDREL_SITE_URL", server.baseUrl().toUtf8());
+    m_vandrel->findChild<SiteLogin *>()->setTransferTimeoutMs(2000);
+    QSignalSpy busy(m_vandrel, &Vandrel::loginBusyChanged);
+    auto formState = [&] {
+        return QVariantList{m_vandrel->loginBusy(),
+                            m_ui->property("loginForm.loginBusyIndicator", "running"),
+                            m_ui->property("loginForm.usernameField", "readOnly"),
+                            m_ui->property("loginForm.passwordField", "readOnly")};
+    };
+    QCOMPARE(formState(), (QVariantList{false, false, false, false}));
+
+    submitLogin(QStringLiteral("alice"), password);
+    QCOMPARE(formState(), (QVariantList{true, true, true, true}));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, outcomeTimeout);
+    m_ui->saveShot(QStringLiteral("login-busy"));
+
+    // Neither a second click nor Enter in the password field sends another attempt.
+    m_ui->click(QStringLiteral("loginForm.loginButton"));
+    m_ui->item("loginForm.passwordField")->forceActiveFocus();
+    QTest::keyClick(m_ui->window(), Qt::Key_Return);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->property("loginFailed", "opened").toBool(), outcomeTimeout);
+    QCOMPARE(formState(), (QVariantList{false, false, false, false}));
+    QCOMPARE(busy, (QList<QList<QVariant>>{{true}, {false}}));
+    QCOMPARE(m_ui->log().count(QStringLiteral("Trying to login as \"alice\"")), 1);
+    QCOMPARE(server.requests().size(), 1);
+}
+
+void TestMainWindow::keyringAbsenceToldAtNextStart()
+{
+    TestServiceSite site{QJsonObject{}};
+    QVERIFY(site.start());
+    auto isNoted = [&] {
+        return m_ui->property("loginForm.passwordNotRememberedNote", "visible").toBool();
+    };
+    const auto keyringless = std::make_shared<KeyringlessStore>();
+    startLauncher(keyringless);
+    QVERIFY(!isNoted());
+
+    QSignalSpy succeeded(m_vandrel, &Vandrel::loginSuccessful);
+    submitLogin(QStringLiteral("alice"), password);
+    QVERIFY(succeeded.wait(outcomeTimeout));
+    QTRY_VERIFY(m_vandrel->passwordNotRemembered());
+    QVERIFY(m_ui->log().contains(
+        QStringLiteral("The credential store could not store the password of \"alice\"")));
+    QCOMPARE(readJson(m_home->settingsFilePath()), (QJsonObject{{"launcherVersion", "0.7"},
+                                                                {"savedUsername", "alice"},
+                                                                {"savedJoystickState", false},
+                                                                {"passwordNotRemembered", true}}));
+
+    startLauncher(keyringless);
+    QVERIFY(isNoted());
+    QCOMPARE(m_ui->property("loginForm.passwordNotRememberedNote", "text").toString(),
+             QStringLiteral("Your password was not remembered: no keyring is available on this "
+                            "desktop"));
+    m_ui->saveShot(QStringLiteral("login-keyring-note"));
+
+    // Once a store keeps the password, the note is gone, also from the file.
+    startLauncher(std::make_shared<MemoryCredentialStore>());
+    QVERIFY(isNoted());
+    QSignalSpy succeededAgain(m_vandrel, &Vandrel::loginSuccessful);
+    submitLogin(QStringLiteral("alice"), password);
+    QVERIFY(succeededAgain.wait(outcomeTimeout));
+    QTRY_VERIFY(!m_vandrel->passwordNotRemembered());
+    QVERIFY(!isNoted());
+    QVERIFY(!readJson(m_home->settingsFilePath()).contains("passwordNotRemembered"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -29,6 +29,7 @@ private slots:
 
     void channelScreenChecksAtOnceAndTakesKeys();
     void startButtonsFollowTheControlServer();
+    void tilesShowCheckingUntilTheirFirstAnswer();
     void liveStateAsksForAFreshPicture_data();
     void liveStateAsksForAFreshPicture();
     void everyPictureArrivalReloadsEveryTile();
@@ -257,6 +258,27 @@ void TestScreens::startButtonsFollowTheControlServer()
     emit m_launcher->controlConnectionUnavailable(2);
     QCOMPARE(onlineTiles(), QList<int>());
     QVERIFY(m_ui->log().contains(QStringLiteral("MainWindow: disabling channel 2")));
+}
+
+void TestScreens::tilesShowCheckingUntilTheirFirstAnswer()
+{
+    showChannelScreen();
+    auto checkingTiles = [&] {
+        QList<int> checking;
+        for (int i = 0; i < 6; ++i) {
+            if (m_ui->property("mainForm." + gameWindows[i] + ".checkingLabel", "visible").toBool())
+                checking.append(i);
+        }
+        return checking;
+    };
+    QCOMPARE(checkingTiles(), QList<int>({0, 1, 2, 3, 4, 5}));
+    QCOMPARE(m_ui->property("mainForm.gameWindowOne.checkingLabel", "text").toString(),
+             QStringLiteral("Checking…"));
+
+    m_launcher->setCheckedChannels({4, 1});
+    QCOMPARE(checkingTiles(), QList<int>({0, 2, 3, 5}));
+    m_launcher->setCheckedChannels({0, 1, 2, 3, 4, 5});
+    QCOMPARE(checkingTiles(), QList<int>());
 }
 
 void TestScreens::liveStateAsksForAFreshPicture_data()

@@ -22,11 +22,34 @@ Shades shades(Tint tint, bool pressed)
                             QColor(0x0b, 0x3c, 0x92), QColor(0x06, 0x22, 0x58)};
 }
 
+namespace
+{
+
+qreal pixelRatio = 1;
+
+} // namespace
+
+void setPixelRatio(qreal ratio)
+{
+    pixelRatio = ratio;
+}
+
+QImage canvas(const QSize &size, QImage::Format format, const QColor &fill)
+{
+    QImage image(size * pixelRatio, format);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(fill);
+    return image;
+}
+
 QImage transparentCanvas(const QSize &size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
+    return canvas(size, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
+}
+
+QRectF area(const QImage &image)
+{
+    return QRectF(QPointF(0, 0), QSizeF(image.size()) / image.devicePixelRatio());
 }
 
 QFont font(int pixelSize, bool bold, qreal letterSpacing)
@@ -58,11 +81,12 @@ void addGrain(QImage &image, QRandomGenerator &random, int amplitude)
     }
 }
 
-void paintScratches(QPainter &painter, const QSize &size, QRandomGenerator &random)
+void paintScratches(QPainter &painter, const QSizeF &size, QRandomGenerator &random)
 {
-    const int count = size.width() * size.height() / 500;
+    const int count = qRound(size.width()) * qRound(size.height()) / 500;
     for (int i = 0; i < count; ++i) {
-        const QPointF start(random.bounded(size.width()), random.bounded(size.height()));
+        const QPointF start(random.bounded(qRound(size.width())),
+                            random.bounded(qRound(size.height())));
         // Most scratches run along the brushing direction, a few cross it.
         const bool crossing = random.bounded(5) == 0;
         const qreal angle = qDegreesToRadians(crossing ? random.bounded(20, 160) * 1.0
@@ -82,32 +106,36 @@ void paintScratches(QPainter &painter, const QSize &size, QRandomGenerator &rand
 void paintScratchedMetal(QImage &image, quint32 seed)
 {
     QRandomGenerator random(seed);
-    const QRectF area = image.rect();
+    const QRectF plate = area(image);
     {
         QPainter painter(&image);
-        QLinearGradient base(area.topLeft(), area.bottomRight());
+        QLinearGradient base(plate.topLeft(), plate.bottomRight());
         base.setColorAt(0.0, QColor(0x3a, 0x3f, 0x47));
         base.setColorAt(0.45, QColor(0x26, 0x2a, 0x31));
         base.setColorAt(1.0, QColor(0x15, 0x17, 0x1b));
-        painter.fillRect(area, base);
+        painter.fillRect(plate, base);
         // A wide, faint sheen across the plate.
-        QLinearGradient sheen(area.topLeft(), QPointF(area.right(), area.height() * 0.6));
+        QLinearGradient sheen(plate.topLeft(), QPointF(plate.right(), plate.height() * 0.6));
         sheen.setColorAt(0.0, QColor(255, 255, 255, 0));
         sheen.setColorAt(0.35, QColor(255, 255, 255, 22));
         sheen.setColorAt(0.55, QColor(255, 255, 255, 0));
-        painter.fillRect(area, sheen);
+        painter.fillRect(plate, sheen);
     }
-    addGrain(image, random, 7);
+    // The grain takes as many numbers as the 1x picture has rows and pixels, so that the
+    // scratches lie in the same places at every pixel ratio.
+    QRandomGenerator grainRandom = random;
+    addGrain(image, grainRandom, 7);
+    random.discard(quint64(plate.height()) * (quint64(plate.width()) + 1));
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintScratches(painter, image.size(), random);
+    paintScratches(painter, plate.size(), random);
 
-    QRadialGradient vignette(area.center(), qMax(area.width(), area.height()) * 0.72);
+    QRadialGradient vignette(plate.center(), qMax(plate.width(), plate.height()) * 0.72);
     vignette.setColorAt(0.0, QColor(0, 0, 0, 0));
     vignette.setColorAt(0.6, QColor(0, 0, 0, 40));
     vignette.setColorAt(1.0, QColor(0, 0, 0, 190));
-    painter.fillRect(area, vignette);
+    painter.fillRect(plate, vignette);
 }
 
 void paintShadow(QPainter &painter, const QPainterPath &shape, qreal spread, int alpha)

@@ -21,7 +21,14 @@ struct Shades {
 
 Shades shades(Tint tint, bool pressed = false);
 
+// The pictures are painted at this many device pixels per pixel (1, or 2 for "@2x" files);
+// every size and position below stays in pixels of the 1x picture.
+void setPixelRatio(qreal ratio);
+// An empty picture of `size` 1x pixels, filled with `fill`.
+QImage canvas(const QSize &size, QImage::Format format, const QColor &fill);
 QImage transparentCanvas(const QSize &size);
+// The picture's area in 1x pixels.
+QRectF area(const QImage &image);
 QFont font(int pixelSize, bool bold = true, qreal letterSpacing = 0);
 
 // Dark scratched metal filling the whole image, with a vignette.

@@ -1,3 +1,4 @@
+#include "artworkpainter.h"
 #include "icowriter.h"
 #include "pictures.h"
 
@@ -95,17 +96,27 @@ int main(int argc, char *argv[])
     };
 
     int failures = 0;
-    for (const Picture &picture : pictures) {
-        const QString path = target.filePath(picture.path);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        const QImage image = picture.paint(picture.size);
-        QImageWriter writer(path);
-        writer.setQuality(92);
-        if (image.size() != picture.size || !writer.write(image)) {
-            QTextStream(stderr) << "failed: " << path << "\n";
-            ++failures;
+    // Each picture also at twice the pixels, as "name@2x.png", which Qt Quick shows by itself
+    // on a screen of two or more device pixels per pixel.
+    for (const int ratio : {1, 2}) {
+        Artwork::setPixelRatio(ratio);
+        for (const Picture &picture : pictures) {
+            const QFileInfo file(target.filePath(picture.path));
+            const QString path = ratio == 1
+                                     ? file.filePath()
+                                     : file.path() + QLatin1Char('/') + file.completeBaseName() +
+                                           QStringLiteral("@2x.") + file.suffix();
+            QDir().mkpath(file.absolutePath());
+            const QImage image = picture.paint(picture.size);
+            QImageWriter writer(path);
+            writer.setQuality(92);
+            if (image.size() != picture.size * ratio || !writer.write(image)) {
+                QTextStream(stderr) << "failed: " << path << "\n";
+                ++failures;
+            }
         }
     }
+    Artwork::setPixelRatio(1);
     QList<QImage> windowIcons;
     for (const int size : {16, 32, 64})
         windowIcons.append(Pictures::applicationIcon(size));

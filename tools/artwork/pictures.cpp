@@ -77,7 +77,7 @@ void paintRequirements(QPainter &painter, const QRectF &box)
 
 QImage loginBackground()
 {
-    QImage image(800, 600, QImage::Format_RGB32);
+    QImage image = canvas(QSize(800, 600), QImage::Format_RGB32, Qt::black);
     paintScratchedMetal(image, 0x5eed01);
     QPainter painter(&image);
     paintLogo(painter, QRectF(220, 48, 400, 120));
@@ -96,7 +96,7 @@ QImage loginBackground()
 
 QImage channelBackground()
 {
-    QImage image(1280, 720, QImage::Format_RGB32);
+    QImage image = canvas(QSize(1280, 720), QImage::Format_RGB32, Qt::black);
     paintScratchedMetal(image, 0x5eed02);
     QPainter painter(&image);
     paintLogo(painter, QRectF(440, 42, 400, 130));
@@ -112,7 +112,7 @@ QImage rectangularButton(const QSize &size, const QString &label, bool pressed)
     QImage image = transparentCanvas(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = QRectF(image.rect()).adjusted(4, 3, -4, -8);
+    const QRectF body = area(image).adjusted(4, 3, -4, -8);
     const QPainterPath shape = roundedRect(body, 9);
     paintShadow(painter, shape.translated(0, 3), 6, 120);
     paintGlossyShape(painter, shape, shades(Tint::Blue, pressed));
@@ -188,7 +188,7 @@ QImage orderButton(const QSize &size, bool pressed)
     QImage image = transparentCanvas(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = QRectF(image.rect()).adjusted(8, 6, -8, -12);
+    const QRectF body = area(image).adjusted(8, 6, -8, -12);
     const QPainterPath shape = roundedRect(body, body.height() * 0.18);
     paintShadow(painter, shape.translated(0, 4), 8, 130);
     paintGlossyShape(painter, shape, shades(Tint::Blue, pressed));
@@ -236,7 +236,7 @@ QImage tileFrame(bool online)
     QImage image = transparentCanvas(QSize(190, 238));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer = QRectF(image.rect()).adjusted(2, 2, -2, -2);
+    const QRectF outer = area(image).adjusted(2, 2, -2, -2);
     const QPainterPath panel = roundedRect(outer, 12);
     QLinearGradient panelFill(outer.topLeft(), outer.bottomLeft());
     panelFill.setColorAt(0.0, QColor(0x3a, 0x3e, 0x45));
@@ -333,13 +333,13 @@ void paintCombination(QPainter &painter, QPointF at, const QStringList &keys,
 
 QImage keysHint()
 {
-    QImage image(856, 266, QImage::Format_RGB32);
+    QImage image = canvas(QSize(856, 266), QImage::Format_RGB32, Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient background(0, 0, 0, 266);
     background.setColorAt(0.0, QColor(0x2b, 0x2f, 0x36));
     background.setColorAt(1.0, QColor(0x16, 0x18, 0x1c));
-    painter.fillRect(image.rect(), background);
+    painter.fillRect(area(image), background);
     painter.setPen(QPen(QColor(0x4f, 0xa8, 0xff, 120), 1));
     painter.drawLine(QPointF(446, 20), QPointF(446, 246));
 

@@ -39,15 +39,18 @@ cleanup_all() {
     LIB_PIDS=()
 }
 
-# start_xvfb WORKDIR: a private X server on a free display; sets DISPLAY.
+# start_xvfb WORKDIR: a private X server on a free display; sets DISPLAY. Like a desktop at
+# 100 %, it tells programs 96 dots per inch in the resource Xft.dpi (Xvfb's own 100 would
+# scale the launcher by 1.04); -noreset keeps the resource when its setter leaves.
 start_xvfb() {
     local displayfile="$1/display"
     rm -f "$displayfile"
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$displayfile" 2>"$1/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp 3>"$displayfile" 2>"$1/xvfb.log" &
     remember_pid $!
     wait_until 20 "the X server" test -s "$displayfile"
     DISPLAY=":$(head -n1 "$displayfile")"
     export DISPLAY
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	96"
 }
 
 # start_simulator WORKDIR [OPTIONS...]: starts the service simulator and exports the

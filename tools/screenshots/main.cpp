@@ -1,4 +1,5 @@
 #include "launcher/credentialstore.h"
+#include "launcher/loginproblem.h"
 #include "launcher/vandrel.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(target.absolutePath());
 
     auto *vandrel = new Vandrel(std::make_shared<MemoryCredentialStore>());
+    LoginProblem::registerQmlType();
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), vandrel);
     engine.addImageProvider(QStringLiteral("vandrel"), vandrel);
@@ -74,6 +76,7 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
 
     bool ok = save(window, target, QStringLiteral("login.png"));
+    emit vandrel->loginProblem(LoginProblem::SiteUnreachable);
     emit vandrel->loginFailed(QStringLiteral("alice"), QString());
     ok &= save(window, target, QStringLiteral("login-failed.png"));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

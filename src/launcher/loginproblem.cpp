@@ -1,0 +1,10 @@
+#include "launcher/loginproblem.h"
+
+#include <QQmlEngine>
+
+void LoginProblem::registerQmlType()
+{
+    qmlRegisterUncreatableMetaObject(LoginProblem::staticMetaObject, "Vandrel", 1, 0,
+                                     "LoginProblem",
+                                     QStringLiteral("LoginProblem holds only kinds of problems"));
+}

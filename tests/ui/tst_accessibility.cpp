@@ -1,0 +1,228 @@
+#include "qmlharness.h"
+#include "recordinglauncher.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+QString roleName(QAccessible::Role role)
+{
+    const QMetaObject &meta = QAccessible::staticMetaObject;
+    return QString::fromLatin1(meta.enumerator(meta.indexOfEnumerator("Role")).valueToKey(role));
+}
+
+// Every shown node below `node` as "Role: name".
+void collect(QAccessibleInterface *node, QStringList &lines,
+             QHash<QString, QAccessibleInterface *> &byLine)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        QString line =
+            roleName(child->role()) + QStringLiteral(": ") + child->text(QAccessible::Name);
+        lines.append(line);
+        byLine.insert(line, child);
+        collect(child, lines, byLine);
+    }
+}
+
+} // namespace
+
+// Walks the accessible tree of the running window, as a screen reader meets it.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void namesEveryControl_data();
+    void namesEveryControl();
+    void stateChangesRenameTheChannel();
+    void pressActionPressesTheButton();
+    void keyHelpIsDescribedInWords();
+
+private:
+    QStringList tree(QWindow *window);
+
+    std::unique_ptr<QmlHarness> m_ui;
+    RecordingLauncher *m_launcher = nullptr;
+    QHash<QString, QAccessibleInterface *> m_nodes;
+};
+
+void TestAccessibility::init()
+{
+    m_ui = std::make_unique<QmlHarness>();
+    m_launcher = new RecordingLauncher;
+    QVERIFY(m_ui->load(m_launcher));
+}
+
+void TestAccessibility::cleanup()
+{
+    m_nodes.clear();
+    const QStringList warnings = m_ui->qmlWarnings();
+    m_ui.reset();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+QStringList TestAccessibility::tree(QWindow *window)
+{
+    QStringList lines;
+    m_nodes.clear();
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    if (root)
+        collect(root, lines, m_nodes);
+    return lines;
+}
+
+using Setup = std::function<void(RecordingLauncher *)>;
+Q_DECLARE_METATYPE(Setup)
+
+void TestAccessibility::namesEveryControl_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("login screen") << Setup([](RecordingLauncher *) {
+    }) << QStringList{"Pane: Log in to Vandrel", "EditableText: User name",
+                      "EditableText: Password",  "Button: Log in",
+                      "Button: Sign up",         "Button: Donate",
+                      "Button: Open Twitch",     "Button: Open Discord",
+                      "Button: Open YouTube"};
+    QTest::newRow("channel screen")
+        << Setup([](RecordingLauncher *launcher) {
+               emit launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+               launcher->setCheckedChannels({0, 1});
+               launcher->setChannelGames({"Chess", "", "", "", "", ""});
+               emit launcher->controlConnectionAvailable(0);
+               emit launcher->channelOnline(0, QStringLiteral("Vandrel_TV"));
+               emit launcher->channelOffline(1, QStringLiteral("Vandrel_live"));
+           })
+        << QStringList{"Pane: Channels",
+                       "Button: Order a game",
+                       "Graphic: Vandrel_TV, online, showing Chess",
+                       "Graphic: Vandrel_live, offline",
+                       "Graphic: Channel 3, checking",
+                       "Graphic: Channel 6, checking",
+                       "Button: Start Vandrel_TV, online, showing Chess",
+                       "Button: Start Vandrel_live, offline",
+                       "Button: Start Channel 3, checking",
+                       "Button: Start Channel 6, checking"};
+    QTest::newRow("login busy, password not kept")
+        << Setup([](RecordingLauncher *launcher) {
+               launcher->setLoginBusy(true);
+               launcher->setPasswordNotRemembered(true);
+           })
+        << QStringList{"Button: Log in", "Animation: Logging in",
+                       "StaticText: Your password was not remembered: no keyring is available on "
+                       "this desktop"};
+    QTest::newRow("login failure")
+        << Setup([](RecordingLauncher *launcher) {
+               emit launcher->loginFailed(QStringLiteral("alice"), QString());
+           })
+        << QStringList{
+               "Dialog: Invalid username or password\nThe site did not accept this user name "
+               "and password. Please check them and try again.",
+               "Button: Ok"};
+    QTest::newRow("update")
+        << Setup([](RecordingLauncher *launcher) {
+               emit launcher->updateRequired(QStringLiteral("0.8"),
+                                             QStringLiteral("https://dl.test/"));
+           })
+        << QStringList{"Dialog: Warning! You are using Vandrel launcher version 0.7 while "
+                       "version 0.8 is available. You should upgrade to continue.\n"
+                       "You can download the last version at\nhttps://dl.test/",
+                       "Button: Upgrade"};
+}
+
+void TestAccessibility::namesEveryControl()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, expected);
+
+    setup(m_launcher);
+    QTRY_VERIFY(m_ui->window()->activeFocusItem());
+    const QStringList lines = tree(m_ui->window());
+    for (const QString &line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(line + "\nnot in:\n" + lines.join('\n')));
+    // No control is left unnamed.
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("Button:")) ||
+            line.startsWith(QLatin1String("EditableText:")))
+            QVERIFY2(!line.endsWith(QLatin1String(": ")), qPrintable(line));
+    }
+}
+
+void TestAccessibility::stateChangesRenameTheChannel()
+{
+    emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    QStringList lines = tree(m_ui->window());
+    QVERIFY(lines.contains("Graphic: Channel 3, checking"));
+    QCOMPARE(m_nodes.value("Button: Start Channel 3, checking")->text(QAccessible::Description),
+             QStringLiteral("The channel can be started once it is online."));
+
+    emit m_launcher->channelOffline(2, QStringLiteral("Vandrel_chat"));
+    m_launcher->setCheckedChannels({2});
+    emit m_launcher->controlConnectionAvailable(2);
+    lines = tree(m_ui->window());
+    QVERIFY(lines.contains("Graphic: Vandrel_chat, online"));
+    QVERIFY(lines.contains("Button: Start Vandrel_chat, online"));
+    QCOMPARE(m_nodes.value("Button: Start Vandrel_chat, online")->text(QAccessible::Description),
+             QStringLiteral("Starts the game stream of this channel."));
+
+    emit m_launcher->controlConnectionUnavailable(2);
+    lines = tree(m_ui->window());
+    QVERIFY(lines.contains("Graphic: Vandrel_chat, offline"));
+    QVERIFY(lines.contains("Button: Start Vandrel_chat, offline"));
+}
+
+void TestAccessibility::pressActionPressesTheButton()
+{
+    emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    m_launcher->setCheckedChannels({3, 4});
+    emit m_launcher->controlConnectionAvailable(3);
+    tree(m_ui->window());
+    m_launcher->clearCalls();
+    for (const QString &line :
+         {QStringLiteral("Button: Order a game"), QStringLiteral("Button: Start Channel 4, online"),
+          QStringLiteral("Button: Start Channel 5, offline")}) {
+        QAccessibleInterface *button = m_nodes.value(line);
+        QVERIFY2(button && button->actionInterface(), qPrintable(line));
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCOMPARE(m_launcher->calls(), QStringList({"tryOrder()", "startGame(3)"}));
+}
+
+void TestAccessibility::keyHelpIsDescribedInWords()
+{
+    emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    QTRY_VERIFY(m_ui->property("mainForm.keysInput", "activeFocus").toBool());
+    QTest::keyClick(m_ui->window(), Qt::Key_1, Qt::AltModifier);
+    QWindow *help = nullptr;
+    QTRY_VERIFY((help = [this]() -> QWindow * {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window != m_ui->window() && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }()));
+    const QStringList lines = tree(help);
+    QVERIFY2(lines.contains("Graphic: Hot keys and game pad keys"), qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains("Button: Close"), qPrintable(lines.join('\n')));
+    const QString description =
+        m_nodes.value("Graphic: Hot keys and game pad keys")->text(QAccessible::Description);
+    for (const char *key : {"Ctrl+Alt+Shift+Q", "Alt+3", "W, A, S and D", "arrow keys"})
+        QVERIFY2(description.contains(QLatin1String(key)), key);
+    QMetaObject::invokeMethod(help, "close");
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
