@@ -5,6 +5,7 @@
 #include "twitch/twitchclient.h"
 
 #include <QDebug>
+#include <QDir>
 
 namespace
 {
@@ -12,12 +13,19 @@ namespace
 const int channelSlots = 6;
 const QSize placeholderSize(150, 200);
 
+// The launcher's data folder holds the kept Twitch answers and pictures too.
+QString twitchCacheDirectory()
+{
+    return QDir::homePath() + QStringLiteral("/.vandrel/cache/twitch");
+}
+
 } // namespace
 
 ChannelBoard::ChannelBoard(const ClientConfig &config, QObject *parent)
     : QObject(parent), m_config(config),
       m_twitch(new TwitchClient(config.clientId(), config.secretKey(), this))
 {
+    m_twitch->setCacheDirectory(twitchCacheDirectory());
     connect(m_twitch, &TwitchClient::channelOnline, this, [this](const QString &channel) {
         emit channelOnline(m_config.channelIndex(channel), channel);
     });
@@ -110,9 +118,12 @@ QPixmap ChannelBoard::picture(const QString &id, QSize *size) const
     const int gameNo = id.split(QLatin1Char('/'), Qt::KeepEmptyParts).constFirst().toInt();
     const auto stored = m_pictures.constFind(gameNo);
     if (stored == m_pictures.constEnd()) {
-        QPixmap placeholder(placeholderSize);
-        placeholder.fill(Qt::black);
-        return placeholder;
+        // One black picture serves every tile that has none yet.
+        if (m_placeholder.isNull()) {
+            m_placeholder = QPixmap(placeholderSize);
+            m_placeholder.fill(Qt::black);
+        }
+        return m_placeholder;
     }
     if (size)
         *size = stored->size();

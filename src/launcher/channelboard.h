@@ -55,5 +55,6 @@ private:
     TwitchClient *m_twitch;
     QMap<int, bool> m_availability;
     QMap<int, QPixmap> m_pictures;
+    mutable QPixmap m_placeholder;
     int m_probeDeadlineMs = 30000;
 };

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QSslCertificate>
+#include <QSslSocket>
 
 namespace
 {
@@ -74,23 +75,24 @@ QString youtubePageUrl()
 
 QSslConfiguration tlsConfiguration()
 {
-    // Listing the system's certificates is slow, so it is done once for each CA file.
-    static bool built = false;
-    static QString builtForPath;
-    static QSslConfiguration configuration;
+    // The extra file is read once, at the first connection. The system's certificates
+    // are never listed: the default configuration lets OpenSSL look up the one a peer
+    // needs in the system's folder, where listing them all would parse some hundreds
+    // on the GUI thread and keep them in memory. Only adding to the default
+    // certificates keeps that look-up; every way of setting a configuration's list ends
+    // it, so the one call that adds is used although Qt marks it as outdated.
+    static QString addedPath;
     const QString path = qEnvironmentVariable("VANDREL_CA_CERTIFICATES");
-    if (built && path == builtForPath)
-        return configuration;
-
-    configuration = QSslConfiguration::defaultConfiguration();
-    const QList<QSslCertificate> extra = extraCaCertificates(path);
-    if (!extra.isEmpty())
-        // The default configuration loads the system's certificates on demand and lists
-        // none; setting a list ends that, so the system's certificates are listed here.
-        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+    if (path != addedPath) {
+        addedPath = path;
+        const QList<QSslCertificate> extra = extraCaCertificates(path);
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QSslSocket::addDefaultCaCertificates(extra);
+        QT_WARNING_POP
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    built = true;
-    builtForPath = path;
     return configuration;
 }
 

@@ -20,8 +20,8 @@ QString discordInviteUrl();
 QString youtubePageUrl();
 
 // The TLS configuration for every connection of the launcher: the system's trusted
-// certificates plus those of the PEM file named by VANDREL_CA_CERTIFICATES.
-// Peer verification always stays on.
+// certificates, looked up as a peer needs them, plus those of the PEM file named by
+// VANDREL_CA_CERTIFICATES. Peer verification always stays on.
 QSslConfiguration tlsConfiguration();
 
 } // namespace ServiceAddresses

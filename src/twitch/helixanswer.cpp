@@ -34,22 +34,27 @@ ChannelState searchedChannel(const QByteArray &body, const QString &channel)
     return state;
 }
 
-QString boxArtAddress(const QByteArray &body, int width, int height)
+QString boxArtTemplate(const QByteArray &body)
 {
-    QString address;
     const QJsonArray games = dataArray(body);
     for (const QJsonValue &value : games) {
         const QJsonObject game = value.toObject();
-        if (!game.contains(QLatin1String("box_art_url")))
-            continue;
-        address = game.value(QLatin1String("box_art_url"))
-                      .toString()
-                      .replace(QLatin1String("{width}"), QString::number(width))
-                      .replace(QLatin1String("{height}"), QString::number(height));
-        break;
+        if (game.contains(QLatin1String("box_art_url")))
+            return game.value(QLatin1String("box_art_url")).toString();
     }
-    address.replace(QLatin1Char(' '), QLatin1String("%20"));
-    return address;
+    return QString();
+}
+
+QString sizedBoxArtAddress(QString boxArtTemplate, int width, int height)
+{
+    return boxArtTemplate.replace(QLatin1String("{width}"), QString::number(width))
+        .replace(QLatin1String("{height}"), QString::number(height))
+        .replace(QLatin1Char(' '), QLatin1String("%20"));
+}
+
+QString boxArtAddress(const QByteArray &body, int width, int height)
+{
+    return sizedBoxArtAddress(boxArtTemplate(body), width, height);
 }
 
 } // namespace HelixAnswer

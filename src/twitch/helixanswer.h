@@ -18,6 +18,13 @@ struct ChannelState {
 // the answer does not name is offline with no game.
 ChannelState searchedChannel(const QByteArray &body, const QString &channel);
 
+// The box art address template ("{width}" and "{height}" in it) that a games answer
+// names first; empty when it names none.
+QString boxArtTemplate(const QByteArray &body);
+
+// The address of a box art at `width` by `height` from its template.
+QString sizedBoxArtAddress(QString boxArtTemplate, int width, int height);
+
 // The first box art address of a games answer, sized to `width` by `height`; empty when
 // the answer names none.
 QString boxArtAddress(const QByteArray &body, int width, int height);

@@ -170,6 +170,7 @@ void TestAvailability::mixedChannels()
     QSignalSpy checkedChanged(fixture.vandrel.get(), &Vandrel::checkedChannelsChanged);
     QCOMPARE(fixture.vandrel->checkedChannels(), QVariantList());
     log.clear();
+    QSignalSpy offline(fixture.vandrel.get(), &Vandrel::channelOffline);
     fixture.vandrel->runFirewallChecks();
     QTRY_COMPARE_WITH_TIMEOUT(fixture.checkers(), 0, outcomeTimeout);
     // Every channel has had its first answer, whatever it was; only a first answer changes
@@ -189,10 +190,14 @@ void TestAvailability::mixedChannels()
     QCOMPARE(available.size(), 2 * available.count(0) + 1);
     QCOMPARE(log.count("Start game button 5 pressed, but is disabled"), 1);
 
-    // Only available channels ask Twitch for their live state.
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.searchedChannels().size(), available.size(), outcomeTimeout);
-    QCOMPARE(fixture.searchedChannels().count(channelName(0)), available.count(0));
-    QCOMPARE(fixture.searchedChannels().count(channelName(5)), 1);
+    // Only available channels ask Twitch for their live state, and each report gets its
+    // answer; a report that comes while its channel's search is under way shares it.
+    QTRY_COMPARE_WITH_TIMEOUT(offline.count(), available.size(), outcomeTimeout);
+    const QStringList searched = fixture.searchedChannels();
+    QVERIFY(searched.count(channelName(0)) >= 1);
+    QVERIFY(searched.count(channelName(0)) <= available.count(0));
+    QCOMPARE(searched.count(channelName(1)), searched.count(channelName(0)));
+    QCOMPARE(searched.count(channelName(5)), 1);
     for (int game_no : {2, 3, 4}) {
         QVERIFY(!fixture.searchedChannels().contains(channelName(game_no)));
         fixture.vandrel->startGame(game_no);

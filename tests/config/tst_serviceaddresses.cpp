@@ -1,34 +1,61 @@
 #include "network/serviceaddresses.h"
 #include "testenvironment.h"
+#include "testhttpsserver.h"
 
-#include <QFile>
+#include <QSignalSpy>
 #include <QSslCertificate>
+#include <QSslSocket>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(TestHttpsServer::Certificate)
 
 class TestServiceAddresses : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void extraCaCertificatesAddToTheSystemOnes();
+    void extraCaCertificatesAreTrusted_data();
+    void extraCaCertificatesAreTrusted();
+    void systemCertificatesAreNotListed();
 };
 
-void TestServiceAddresses::extraCaCertificatesAddToTheSystemOnes()
+void TestServiceAddresses::extraCaCertificatesAreTrusted_data()
 {
-    const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
-    if (system.isEmpty())
-        QSKIP("This machine trusts no system CA certificates");
+    QTest::addColumn<TestHttpsServer::Certificate>("certificate");
+    QTest::addColumn<bool>("trusted");
+
+    QTest::newRow("signed by the extra CA")
+        << TestHttpsServer::Certificate::TrustedByTestCa << true;
+    QTest::newRow("self-signed") << TestHttpsServer::Certificate::Untrusted << false;
+}
+
+void TestServiceAddresses::extraCaCertificatesAreTrusted()
+{
+    QFETCH(TestHttpsServer::Certificate, certificate);
+    QFETCH(bool, trusted);
+    TestEnvironment::trustTestCa();
+    TestHttpsServer server(certificate);
+    QVERIFY(server.start());
+
+    QSslSocket socket;
+    socket.setSslConfiguration(ServiceAddresses::tlsConfiguration());
+    QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
+    QSignalSpy failed(&socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors));
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.serverPort());
+    QTRY_COMPARE_WITH_TIMEOUT(encrypted.count() + failed.count(), 1, 30000);
+    QCOMPARE(encrypted.count(), trusted ? 1 : 0);
+    QCOMPARE(ServiceAddresses::tlsConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+}
+
+// Parsing the whole system store took a few hundred milliseconds on the GUI thread and
+// kept some hundreds of certificates in memory; OpenSSL looks up the one a peer needs.
+void TestServiceAddresses::systemCertificatesAreNotListed()
+{
     TestEnvironment::trustTestCa();
     const QList<QSslCertificate> testCa =
         QSslCertificate::fromPath(TestEnvironment::certificatesDir() + "/ca.pem");
     QCOMPARE(testCa.size(), 1);
-
-    const QSslConfiguration configuration = ServiceAddresses::tlsConfiguration();
-    const QList<QSslCertificate> trusted = configuration.caCertificates();
-    QVERIFY(trusted.contains(testCa.first()));
-    for (const QSslCertificate &certificate : system)
-        QVERIFY(trusted.contains(certificate));
-    QCOMPARE(configuration.peerVerifyMode(), QSslSocket::VerifyPeer);
+    QCOMPARE(ServiceAddresses::tlsConfiguration().caCertificates(), testCa);
 }
 
 QTEST_GUILESS_MAIN(TestServiceAddresses)

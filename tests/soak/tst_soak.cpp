@@ -3,6 +3,7 @@
 #include "launcher/clientconfig.h"
 #include "launcher/gamesession.h"
 #include "testcontrolserver.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -148,6 +149,8 @@ void TestSoak::gameStartAndStopCycles()
 
 void TestSoak::channelRefreshCycles()
 {
+    // The board keeps box art in the home folder's cache.
+    TemporaryHome home;
     FakeTwitch twitch;
     QVERIFY(twitch.start());
     twitch.servePicture(QStringLiteral("/art.png"),

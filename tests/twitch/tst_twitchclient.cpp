@@ -105,6 +105,9 @@ private slots:
     void boxArt();
     void credentialsOnlyReachTheApi();
     void sameGameOnTwoChannels();
+    void searchUnderWayAnswersEveryAsk();
+    void rateLimitHoldsHelixRequestsUntilReset();
+    void boxArtKeptForTheRunAndOnDisk();
     void channelWithoutGame_data();
     void channelWithoutGame();
     void failedReplyAnswersEveryWaiterAndIsRetried_data();
@@ -361,6 +364,90 @@ void TestTwitchClient::sameGameOnTwoChannels()
     QCOMPARE(twitch->api().requests().size(), 3);
     QVERIFY(!log->anyContains(QStringLiteral("Error!")));
     QVERIFY(!log->anyContains(QStringLiteral("unknown url")));
+}
+
+void TestTwitchClient::searchUnderWayAnswersEveryAsk()
+{
+    const QString channels[] = {QStringLiteral("Vandrel_TV"), QStringLiteral("Vandrel_live")};
+    for (const QString &channel : channels)
+        twitch->answerSearch(channel, liveAnswer(channel, gameId));
+    auto client = newClient();
+    QSignalSpy online(client.get(), &TwitchClient::channelOnline);
+
+    client->searchChannel(channels[0]);
+    client->searchChannel(channels[1]);
+    client->searchChannel(channels[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 3, timeout);
+    QCOMPARE(twitch->api().requests().size(), 2);
+    QStringList reported;
+    for (const QList<QVariant> &report : online)
+        reported << report.constFirst().toString();
+    QCOMPARE(reported.count(channels[0]), 2);
+    QCOMPARE(reported.count(channels[1]), 1);
+
+    // Once answered, the next ask is a new search.
+    QVERIFY(reportLive(*client, channels[0]));
+    QCOMPARE(twitch->api().requests().size(), 3);
+}
+
+void TestTwitchClient::rateLimitHoldsHelixRequestsUntilReset()
+{
+    const qint64 resetSeconds = QDateTime::currentSecsSinceEpoch() + 2;
+    QList<qint64> arrivals;
+    twitch->api().setHandler([&](const TestHttpsServer::Request &request) {
+        arrivals << QDateTime::currentMSecsSinceEpoch();
+        TestHttpsServer::Response response;
+        response.contentType = "application/json";
+        if (arrivals.size() == 1) {
+            response.status = 429;
+            response.body = R"({"error":"Too Many Requests","status":429})";
+            response.headers.insert("Ratelimit-Reset", QByteArray::number(resetSeconds));
+            return response;
+        }
+        const QString channel = request.query.queryItemValue(QStringLiteral("query"));
+        response.body = liveAnswer(channel, gameId);
+        return response;
+    });
+    auto client = newClient();
+    QSignalSpy online(client.get(), &TwitchClient::channelOnline);
+    QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
+
+    client->searchChannel(QStringLiteral("Vandrel_TV"));
+    QTRY_VERIFY_WITH_TIMEOUT(log->anyContains(QStringLiteral("request budget")), timeout);
+    client->searchChannel(QStringLiteral("Vandrel_live"));
+    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 2, timeout);
+
+    // Nothing was reported offline for the refusal, and nothing went out before the reset.
+    QCOMPARE(offline.count(), 0);
+    QCOMPARE(arrivals.size(), 3);
+    for (int i = 1; i < arrivals.size(); ++i)
+        QVERIFY2(arrivals.at(i) >= resetSeconds * 1000,
+                 qPrintable(QStringLiteral("request %1 came %2 ms before the reset")
+                                .arg(i + 1)
+                                .arg(resetSeconds * 1000 - arrivals.at(i))));
+}
+
+void TestTwitchClient::boxArtKeptForTheRunAndOnDisk()
+{
+    QTemporaryDir cacheFolder;
+    twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art-{width}x{height}.png")));
+    twitch->servePicture(QStringLiteral("/art-150x200.png"),
+                         FakeTwitch::encodedImage(QSize(15, 20), "PNG"));
+    for (int run = 1; run <= 2; ++run) {
+        auto client = newClient();
+        client->setCacheDirectory(cacheFolder.path());
+        QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+        QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+        for (int ask = 1; ask <= 2; ++ask) {
+            client->requestBoxArt(QStringLiteral("Vandrel_TV"), 150, 200);
+            QTRY_COMPARE_WITH_TIMEOUT(images.count(), ask, timeout);
+            QCOMPARE(images.constLast().at(1).value<QPixmap>().size(), QSize(15, 20));
+        }
+        // A search each run; the games answer and the picture only in the first, the
+        // second finds both on disk.
+        QCOMPARE(twitch->pictures().requests().size(), 1);
+        QCOMPARE(twitch->api().requests().size(), run + 1);
+    }
 }
 
 void TestTwitchClient::channelWithoutGame_data()

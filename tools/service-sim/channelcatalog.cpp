@@ -16,6 +16,12 @@ const QVector<SimChannel> &channels()
     return all;
 }
 
+const SimChannel &spareGame()
+{
+    static const SimChannel spare = {"", "50007", "Lantern Vale", QColor(0xb8, 0x9a, 0x2a)};
+    return spare;
+}
+
 int indexOf(const QString &nameOrNumber)
 {
     bool isNumber = false;
@@ -35,7 +41,7 @@ const SimChannel *findByGameId(const QString &gameId)
         if (channel.gameId == gameId)
             return &channel;
     }
-    return nullptr;
+    return gameId == spareGame().gameId ? &spareGame() : nullptr;
 }
 
 } // namespace ChannelCatalog

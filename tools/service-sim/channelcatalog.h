@@ -16,8 +16,11 @@ namespace ChannelCatalog
 {
 
 const QVector<SimChannel> &channels();
+// A game no channel shows until one switches to it (the "switch" command).
+const SimChannel &spareGame();
 // Index of the channel named (case-insensitive) or given by its number, or -1.
 int indexOf(const QString &nameOrNumber);
+// The channel showing the game, or the spare game.
 const SimChannel *findByGameId(const QString &gameId);
 
 } // namespace ChannelCatalog

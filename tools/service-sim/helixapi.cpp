@@ -43,6 +43,12 @@ HttpsServer::Response HelixApi::handle(const HttpsServer::Request &request)
     return response;
 }
 
+void HelixApi::switchGame(int channel)
+{
+    if (!m_switchedChannels.remove(channel))
+        m_switchedChannels.insert(channel);
+}
+
 HttpsServer::Response HelixApi::answer(const HttpsServer::Request &request) const
 {
     HttpsServer::Response response;
@@ -71,17 +77,20 @@ bool HelixApi::isAuthorised(const HttpsServer::Request &request) const
 QByteArray HelixApi::searchChannels(const QString &query) const
 {
     QJsonArray data;
-    for (const SimChannel &channel : ChannelCatalog::channels()) {
+    for (int index = 0; index < ChannelCatalog::channels().size(); ++index) {
+        const SimChannel &channel = ChannelCatalog::channels().at(index);
         if (query.isEmpty() || !channel.twitchName.contains(query, Qt::CaseInsensitive))
             continue;
+        const SimChannel &game =
+            m_switchedChannels.contains(index) ? ChannelCatalog::spareGame() : channel;
         data.append(QJsonObject{
             {"broadcaster_login", channel.twitchName.toLower()},
             {"display_name", channel.twitchName},
-            {"game_id", channel.gameId},
-            {"game_name", channel.gameTitle},
+            {"game_id", game.gameId},
+            {"game_name", game.gameTitle},
             {"id", QString::number(channel.gameId.toInt() + 1000)},
             {"is_live", true},
-            {"title", QStringLiteral("%1 on %2").arg(channel.gameTitle, channel.twitchName)},
+            {"title", QStringLiteral("%1 on %2").arg(game.gameTitle, channel.twitchName)},
         });
     }
     return dataDocument(data);

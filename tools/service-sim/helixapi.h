@@ -3,6 +3,8 @@
 #include "httpsserver.h"
 #include "ratelimit.h"
 
+#include <QSet>
+
 // A Twitch Helix-compatible API for the six channels: channel search and games,
 // answering only requests that carry the service's client id and access token, within
 // the request budget when one is set.
@@ -16,6 +18,8 @@ public:
     }
 
     HttpsServer::Response handle(const HttpsServer::Request &request);
+    // The channel shows the spare game from now on, or its own again if it did.
+    void switchGame(int channel);
 
 private:
     HttpsServer::Response answer(const HttpsServer::Request &request) const;
@@ -27,4 +31,5 @@ private:
     QString m_accessToken;
     QString m_boxArtBaseUrl;
     RateLimit m_rateLimit;
+    QSet<int> m_switchedChannels;
 };

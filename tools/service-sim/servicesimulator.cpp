@@ -177,10 +177,16 @@ void ServiceSimulator::runCommand(const QString &command)
         return;
     }
     const int channel = words.size() > 1 ? ChannelCatalog::indexOf(words.at(1)) : -1;
+    if (verb == QLatin1String("switch") && words.size() == 2 && channel >= 0) {
+        m_helix->switchGame(channel);
+        qDebug() << "Helix: channel" << ChannelCatalog::channels().at(channel).twitchName
+                 << "switched its game";
+        return;
+    }
     if ((verb != QLatin1String("drop") && verb != QLatin1String("cut")) || words.size() > 2 ||
         (words.size() == 2 && channel < 0)) {
         qWarning() << "Unknown command" << command
-                   << "- use drop [CHANNEL], cut [CHANNEL] or counts";
+                   << "- use drop [CHANNEL], cut [CHANNEL], switch CHANNEL or counts";
         return;
     }
     endSessions(channel, verb == QLatin1String("drop"));

@@ -89,7 +89,8 @@ SimOptions parseSimOptions(const QCoreApplication &app)
         "\"# vandrel-service-sim ready\". Without members it serves the demo member\n"
         "demo (password demo).\n"
         "Standard input takes the commands \"drop [CHANNEL]\" (send DISCONNECT and close\n"
-        "the sessions), \"cut [CHANNEL]\" (close them without a word) and \"counts\"\n"
+        "the sessions), \"cut [CHANNEL]\" (close them without a word), \"switch CHANNEL\"\n"
+        "(the channel shows a game no other channel shows, or its own again) and \"counts\"\n"
         "(log the HTTPS requests, connections and TLS handshakes so far); SIGUSR1 drops\n"
         "every session. SIGINT and SIGTERM stop the simulator; the counts are logged then too."));
     parser.addHelpOption();

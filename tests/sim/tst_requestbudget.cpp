@@ -1,0 +1,185 @@
+#include "launcher/credentialstore.h"
+#include "launcher/vandrel.h"
+#include "simprocess.h"
+#include "testenvironment.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace
+{
+
+constexpr int timeout = 60000;
+const int channelCount = 6;
+
+// HTTPS requests each of the simulator's servers has answered so far.
+struct Requests {
+    int site = -1;
+    int helix = -1;
+    int boxArt = -1;
+
+    Requests operator-(const Requests &before) const
+    {
+        return {site - before.site, helix - before.helix, boxArt - before.boxArt};
+    }
+};
+
+// The launcher as its channel screen drives it: every live-state report asks for the
+// channel's picture, and a refresh checks the control servers and searches every channel.
+class ChannelScreen
+{
+public:
+    ChannelScreen()
+        : vandrel(std::make_unique<Vandrel>(std::make_shared<MemoryCredentialStore>())),
+          online(vandrel.get(), &Vandrel::channelOnline),
+          offline(vandrel.get(), &Vandrel::channelOffline),
+          available(vandrel.get(), &Vandrel::controlConnectionAvailable),
+          unavailable(vandrel.get(), &Vandrel::controlConnectionUnavailable),
+          pictures(vandrel.get(), &Vandrel::channelImageGot)
+    {
+        const auto askPicture = [this](int gameNo) {
+            vandrel->requestChannelImage(gameNo, 150, 200);
+        };
+        QObject::connect(vandrel.get(), &Vandrel::channelOnline, askPicture);
+        QObject::connect(vandrel.get(), &Vandrel::channelOffline, askPicture);
+    }
+
+    bool logIn()
+    {
+        QSignalSpy loggedIn(vandrel.get(), &Vandrel::loginSuccessful);
+        vandrel->tryLogin(QStringLiteral("demo"), QStringLiteral("demo"));
+        return loggedIn.wait(timeout);
+    }
+
+    // One refresh until every ask has its live state and every channel its picture.
+    bool refresh()
+    {
+        clear();
+        vandrel->runFirewallChecks();
+        for (int gameNo = 0; gameNo < channelCount; ++gameNo)
+            vandrel->checkChannelOnline(gameNo);
+        return QTest::qWaitFor(
+            [this] {
+                return available.count() + unavailable.count() == channelCount &&
+                       online.count() + offline.count() == channelCount + available.count() &&
+                       channelsWithPicture().size() == channelCount;
+            },
+            timeout);
+    }
+
+    QSet<int> channelsWithPicture() const
+    {
+        QSet<int> channels;
+        for (const QList<QVariant> &picture : pictures) {
+            if (!picture.at(2).value<QPixmap>().isNull())
+                channels.insert(picture.at(0).toInt());
+        }
+        return channels;
+    }
+
+    void clear()
+    {
+        for (QSignalSpy *spy : {&online, &offline, &available, &unavailable, &pictures})
+            spy->clear();
+    }
+
+    std::unique_ptr<Vandrel> vandrel;
+    QSignalSpy online;
+    QSignalSpy offline;
+    QSignalSpy available;
+    QSignalSpy unavailable;
+    QSignalSpy pictures;
+};
+
+} // namespace
+
+// What a session costs the Twitch API and the box-art host, counted by the simulator.
+// Every HTTPS answer comes late, so that a channel's second search is asked while its
+// first is still under way.
+class TestRequestBudget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void onlyWhatChangedIsAsked();
+
+private:
+    Requests requests();
+
+    SimProcess m_sim;
+    std::unique_ptr<TemporaryHome> m_home;
+};
+
+void TestRequestBudget::initTestCase()
+{
+    QVERIFY(m_sim.start({"--keep-alive", "--delay-ms", "300"}));
+    for (const char *name : {"VANDREL_SITE_URL", "VANDREL_TWITCH_API_URL", "VANDREL_TWITCH_WEB_URL",
+                             "VANDREL_CA_CERTIFICATES"})
+        qputenv(name, m_sim.environment(QString::fromLatin1(name)).toUtf8());
+    m_home = std::make_unique<TemporaryHome>();
+}
+
+void TestRequestBudget::onlyWhatChangedIsAsked()
+{
+    Requests start = requests();
+    auto screen = std::make_unique<ChannelScreen>();
+    QVERIFY(screen->logIn());
+    QVERIFY(screen->refresh());
+    const int searchAsks = screen->online.count() + screen->offline.count();
+    QVERIFY2(searchAsks > channelCount, "some control servers answer, so their channels are "
+                                        "searched twice");
+    Requests used = requests() - start;
+    QCOMPARE(used.site, 1);
+    QCOMPARE(used.helix, channelCount * 2); // one search and one games answer a channel
+    QCOMPARE(used.boxArt, channelCount);
+
+    start = requests();
+    QVERIFY(screen->refresh());
+    QCOMPARE(screen->online.count() + screen->offline.count(), searchAsks);
+    used = requests() - start;
+    QCOMPARE(used.helix, channelCount);
+    QCOMPARE(used.boxArt, 0);
+
+    m_sim.process().write("switch Vandrel_TV\n");
+    start = requests();
+    QVERIFY(screen->refresh());
+    used = requests() - start;
+    QCOMPARE(used.helix, channelCount + 1);
+    QCOMPARE(used.boxArt, 1);
+
+    // The next start: box art from the cache folder, before any picture is asked.
+    screen.reset();
+    start = requests();
+    screen = std::make_unique<ChannelScreen>();
+    QVERIFY(screen->logIn());
+    QVERIFY(screen->refresh());
+    used = requests() - start;
+    QCOMPARE(used.site, 1);
+    QCOMPARE(used.helix, channelCount);
+    QCOMPARE(used.boxArt, 0);
+}
+
+Requests TestRequestBudget::requests()
+{
+    static const QRegularExpression countsLine(
+        QStringLiteral("^Counts: Site: requests (\\d+) .* Helix: requests (\\d+) .* BoxArt: "
+                       "requests (\\d+) .*$"),
+        QRegularExpression::MultilineOption);
+    const int linesBefore = m_sim.log().count(countsLine);
+    QSignalSpy logged(&m_sim.process(), &QProcess::readyReadStandardError);
+    m_sim.process().write("counts\n");
+    QDeadlineTimer deadline(timeout);
+    while (m_sim.log().count(countsLine) == linesBefore && !deadline.hasExpired())
+        logged.wait(1000);
+    QRegularExpressionMatch last;
+    QRegularExpressionMatchIterator lines = countsLine.globalMatch(m_sim.log());
+    while (lines.hasNext())
+        last = lines.next();
+    return {last.captured(1).toInt(), last.captured(2).toInt(), last.captured(3).toInt()};
+}
+
+QTEST_MAIN(TestRequestBudget)
+#include "tst_requestbudget.moc"
