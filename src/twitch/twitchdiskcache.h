@@ -14,7 +14,7 @@ class TwitchDiskCache
 {
 public:
     static constexpr int keepDays = 7;
-    static constexpr qint64 maxBytes = 10 * 1024 * 1024;
+    static constexpr qint64 maxBytes = qint64{10} * 1024 * 1024;
 
     TwitchDiskCache(const QString &directory, QObject *owner);
 
