@@ -3,8 +3,8 @@ import QtQuick.Controls 2.2
 
 Rectangle {
     id: loginScreen
-    width: 800
-    height: 600
+    width: Constants.loginScreenSize.width
+    height: Constants.loginScreenSize.height
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Log in to Vandrel")
@@ -15,11 +15,11 @@ Rectangle {
             vandrel.tryLogin(usernameField.text, passwordField.text)
     }
 
-    // Released, not kept in the image cache, once the channel screen has taken over.
+    // Not kept in the image cache: it is not needed again once the channel screen has taken over.
     Image {
         anchors.fill: parent
         cache: false
-        source: loginScreen.visible ? "qrc:/res/img/StartMenu/login_background.jpg" : ""
+        source: "qrc:/res/img/StartMenu/login_background.jpg"
     }
 
     TextField {

@@ -3,8 +3,8 @@ import QtQuick.Controls 2.2
 
 Rectangle {
     id: channelScreen
-    width: 1280
-    height: 720
+    width: Constants.channelScreenSize.width
+    height: Constants.channelScreenSize.height
 
     // Key help windows are top-level and have no parent, so only these references keep the
     // garbage collector from destroying them while they are open.
@@ -65,13 +65,47 @@ Rectangle {
         dialog.visible = true
     }
 
+    function showUp() {
+        runChecks()
+        refreshTimer.start()
+        keysInput.forceActiveFocus()
+    }
+
+    // The screen is made when it is first shown.
+    Component.onCompleted: {
+        if (visible)
+            showUp()
+    }
     onVisibleChanged: {
-        if (visible) {
-            runChecks()
-            refreshTimer.start()
-            keysInput.forceActiveFocus()
-        } else {
+        if (visible)
+            showUp()
+        else
             refreshTimer.stop()
+    }
+
+    Connections {
+        target: vandrel
+
+        function onControlConnectionAvailable(game_no) {
+            console.debug("MainWindow: enabling channel " + game_no)
+            channelScreen.setChannelOnline(game_no)
+        }
+
+        function onControlConnectionUnavailable(game_no) {
+            console.debug("MainWindow: disabling channel " + game_no)
+            channelScreen.setChannelOffline(game_no)
+        }
+
+        function onChannelOnline(game_no, channel) {
+            channelScreen.setChannelName(game_no, channel)
+            console.debug("MainWindow: setting image for channel " + game_no)
+            channelScreen.setChannelHasImage(game_no)
+        }
+
+        function onChannelOffline(game_no, channel) {
+            channelScreen.setChannelName(game_no, channel)
+            console.debug("MainWindow: setting image for channel " + game_no)
+            channelScreen.setChannelHasImage(game_no)
         }
     }
 
@@ -101,10 +135,9 @@ Rectangle {
         }
     }
 
-    // Decoded only once the screen is shown: the login screen comes first and does not need it.
     Image {
         anchors.fill: parent
-        source: channelScreen.visible ? "qrc:/res/img/MainMenu/background.jpg" : ""
+        source: "qrc:/res/img/MainMenu/background.jpg"
     }
 
     PictureButton {

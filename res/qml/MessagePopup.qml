@@ -12,7 +12,6 @@ Popup {
     property int textTopMargin: 20
     property int textWrapMode: Text.WordWrap
     property string details: ""
-    property real detailsY: messageText.y + messageText.height + 40
     property string buttonText: qsTr("Ok")
     // The control that had the keyboard focus before the popup took it; it gets it back.
     property Item focusBefore: null
@@ -36,12 +35,13 @@ Popup {
     }
     // The button always takes the focus, so that the keyboard alone can close the popup.
     function takeFocus() {
-        button.forceActiveFocus()
+        content.item.button.forceActiveFocus()
     }
 
     onAboutToShow: {
-        if (!button.activeFocus)
-            focusBefore = button.Window.activeFocusItem
+        content.active = true
+        if (!content.item.button.activeFocus)
+            focusBefore = content.Window.activeFocusItem
     }
     onOpened: takeFocus()
     onClosed: {
@@ -53,69 +53,80 @@ Popup {
         color: "#444444"
     }
 
-    Text {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 20
-        text: messagePopup.title
-        color: "#dddddd"
-        font.pixelSize: 20
-    }
+    // Made when the popup first opens: most runs never show a message.
+    contentItem: Loader {
+        id: content
+        active: false
+        sourceComponent: Component {
+            Item {
+                property alias button: button
 
-    Text {
-        id: messageText
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: messagePopup.textTopMargin
-        width: 560
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: messagePopup.textWrapMode
-        text: messagePopup.text
-        color: "#dddddd"
-        font.pixelSize: 16
-    }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: 20
+                    text: messagePopup.title
+                    color: "#dddddd"
+                    font.pixelSize: 20
+                }
 
-    Text {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: messagePopup.detailsY
-        width: 560
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: messagePopup.details
-        color: "#dddddd"
-        font.pixelSize: 16
-    }
+                Text {
+                    id: messageText
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: messagePopup.textTopMargin
+                    width: 560
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: messagePopup.textWrapMode
+                    text: messagePopup.text
+                    color: "#dddddd"
+                    font.pixelSize: 16
+                }
 
-    Button {
-        id: button
-        objectName: "button"
-        width: 120
-        height: 40
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
-        hoverEnabled: true
-        Accessible.name: messagePopup.buttonText
-        Accessible.description: messagePopup.spokenText
-        Keys.onReturnPressed: button.clicked()
-        Keys.onEnterPressed: button.clicked()
-        contentItem: Text {
-            text: messagePopup.buttonText
-            color: "#dddddd"
-            font.pixelSize: 20
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            color: button.pressed ? "#666666" : (button.hovered ? "#555555" : "#444444")
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: messageText.y + messageText.height + 40
+                    width: 560
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: messagePopup.details
+                    color: "#dddddd"
+                    font.pixelSize: 16
+                }
 
-            FocusRing {
-                visible: button.activeFocus
+                Button {
+                    id: button
+                    objectName: "button"
+                    width: 120
+                    height: 40
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 20
+                    hoverEnabled: true
+                    Accessible.name: messagePopup.buttonText
+                    Accessible.description: messagePopup.spokenText
+                    Keys.onReturnPressed: button.clicked()
+                    Keys.onEnterPressed: button.clicked()
+                    contentItem: Text {
+                        text: messagePopup.buttonText
+                        color: "#dddddd"
+                        font.pixelSize: 20
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        color: button.pressed ? "#666666" : (button.hovered ? "#555555" : "#444444")
+
+                        FocusRing {
+                            visible: button.activeFocus
+                        }
+                    }
+                    onClicked: {
+                        messagePopup.close()
+                        messagePopup.buttonClicked()
+                    }
+                }
             }
-        }
-        onClicked: {
-            messagePopup.close()
-            messagePopup.buttonClicked()
         }
     }
 }

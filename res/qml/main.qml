@@ -7,19 +7,19 @@ Window {
     id: mainWindow
     // Room for the title bar and borders, which the window manager adds around the window.
     readonly property size frameAllowance: Qt.size(16, 48)
-    readonly property size loginSize: fittedSize(loginForm)
+    readonly property size loginSize: fittedSize(Constants.loginScreenSize)
 
     // A screen at its own size where it fits the free area of the desktop, otherwise as large
     // as fits with its aspect kept; the screens scale their content to the window. The
     // offscreen platform (tests, screenshots) has no desktop to fit, only a made-up screen.
-    function fittedSize(form) {
+    function fittedSize(size) {
         if (Qt.platform.pluginName === "offscreen")
-            return Qt.size(form.width, form.height)
+            return size
         var freeWidth = Math.min(Screen.width, Screen.desktopAvailableWidth) - frameAllowance.width
         var freeHeight = Math.min(Screen.height, Screen.desktopAvailableHeight)
                 - frameAllowance.height
-        var scale = Math.min(1, freeWidth / form.width, freeHeight / form.height)
-        return Qt.size(Math.floor(form.width * scale), Math.floor(form.height * scale))
+        var scale = Math.min(1, freeWidth / size.width, freeHeight / size.height)
+        return Qt.size(Math.floor(size.width * scale), Math.floor(size.height * scale))
     }
 
     visible: true
@@ -34,20 +34,30 @@ Window {
     Item {
         anchors.fill: parent
 
-        LoginForm {
-            id: loginForm
-            objectName: "loginForm"
+        // Only one screen exists at a time: the channel screen is made when the member has
+        // logged in, and the login screen goes with it.
+        Loader {
+            id: loginScreen
             anchors.centerIn: parent
             scale: Math.min(1, parent.width / width, parent.height / height)
-            visible: true
+            focus: true
+            sourceComponent: Component {
+                LoginForm {
+                    objectName: "loginForm"
+                }
+            }
         }
 
-        MainForm {
-            id: mainForm
-            objectName: "mainForm"
+        Loader {
+            id: channelScreen
             anchors.centerIn: parent
             scale: Math.min(1, parent.width / width, parent.height / height)
-            visible: false
+            active: false
+            sourceComponent: Component {
+                MainForm {
+                    objectName: "mainForm"
+                }
+            }
         }
 
         MessagePopup {
@@ -135,10 +145,10 @@ Window {
         target: vandrel
 
         function onLoginSuccessful(username, password) {
-            loginForm.visible = false
-            mainForm.visible = true
+            channelScreen.active = true
+            loginScreen.active = false
             // The maximum grows first so that the new size and minimum are never clamped.
-            var size = mainWindow.fittedSize(mainForm)
+            var size = mainWindow.fittedSize(Constants.channelScreenSize)
             mainWindow.maximumWidth = size.width
             mainWindow.maximumHeight = size.height
             mainWindow.width = size.width
@@ -157,28 +167,6 @@ Window {
 
         function onLoginFailed(username, password) {
             loginFailed.open()
-        }
-
-        function onControlConnectionAvailable(game_no) {
-            console.debug("MainWindow: enabling channel " + game_no)
-            mainForm.setChannelOnline(game_no)
-        }
-
-        function onControlConnectionUnavailable(game_no) {
-            console.debug("MainWindow: disabling channel " + game_no)
-            mainForm.setChannelOffline(game_no)
-        }
-
-        function onChannelOnline(game_no, channel) {
-            mainForm.setChannelName(game_no, channel)
-            console.debug("MainWindow: setting image for channel " + game_no)
-            mainForm.setChannelHasImage(game_no)
-        }
-
-        function onChannelOffline(game_no, channel) {
-            mainForm.setChannelName(game_no, channel)
-            console.debug("MainWindow: setting image for channel " + game_no)
-            mainForm.setChannelHasImage(game_no)
         }
 
         function onMoonlightClientFailed(moonlight_path, moonlight_args) {

@@ -38,7 +38,7 @@ LoginProblem::Kind problemOfStatus(int status)
 SiteLogin::SiteLogin(ClientConfig &config, LauncherSettings &settings, const QString &settingsPath,
                      QObject *parent)
     : QObject(parent), m_config(config), m_settings(settings), m_settingsPath(settingsPath),
-      m_network(new QNetworkAccessManager(this))
+      m_network(this)
 {
     // Lets a problem travel through queued connections and into signal spies.
     qRegisterMetaType<LoginProblem::Kind>();
@@ -73,7 +73,7 @@ void SiteLogin::logIn(const QString &username, const QString &password)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Authorization", QStringLiteral("Basic %1").arg(credentials).toUtf8());
-    QNetworkReply *reply = m_network->get(request);
+    QNetworkReply *reply = m_network.manager().get(request);
     auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxPageBytes);
     setPendingReplies(m_pendingReplies + 1);
     connect(reply, &QNetworkReply::finished, this, [this, reply, limits, username, password] {

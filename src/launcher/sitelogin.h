@@ -1,13 +1,13 @@
 #pragma once
 
 #include "launcher/loginproblem.h"
+#include "network/ondemandnetworkaccess.h"
 
 #include <QObject>
 #include <QString>
 
 class ClientConfig;
 class LauncherSettings;
-class QNetworkAccessManager;
 class QNetworkReply;
 class ReplyLimits;
 
@@ -62,7 +62,7 @@ private:
     ClientConfig &m_config;
     LauncherSettings &m_settings;
     const QString m_settingsPath;
-    QNetworkAccessManager *m_network;
+    OnDemandNetworkAccess m_network;
     QString m_member;
     int m_transferTimeoutMs = 20000;
     int m_pendingReplies = 0;

@@ -46,7 +46,7 @@ int defaultPort(const QString &scheme)
 
 TwitchClient::TwitchClient(const QString &clientId, const QString &accessToken, QObject *parent)
     : QObject(parent), m_clientId(clientId), m_accessToken(accessToken),
-      m_network(new QNetworkAccessManager(this)), m_apiBase(apiBaseWithoutTrailingSlash())
+      m_network(this), m_apiBase(apiBaseWithoutTrailingSlash())
 {
     SecretRedactor::addSecret(accessToken);
     m_helixPause.setSingleShot(true);
@@ -265,7 +265,7 @@ void TwitchClient::send(const PendingRequest &pending)
         request.setRawHeader("Authorization",
                              QStringLiteral("Bearer %1").arg(m_accessToken).toUtf8());
     }
-    QNetworkReply *reply = m_network->get(request);
+    QNetworkReply *reply = m_network.manager().get(request);
     ++m_repliesInFlight;
     const auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, pending.maxBodyBytes);
     connect(reply, &QNetworkReply::finished, this,
@@ -325,7 +325,8 @@ void TwitchClient::dropIdleConnections()
 {
     if (m_repliesInFlight != 0)
         return;
-    m_network->clearConnectionCache();
+    if (QNetworkAccessManager *network = m_network.existingManager())
+        network->clearConnectionCache();
     releaseFreedMemoryWhenIdle();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/ondemandnetworkaccess.h"
+
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -11,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 class QUrl;
 class ReplyLimits;
@@ -107,7 +108,7 @@ private:
     QString m_accessToken;
     QMap<QString, QString> m_channelGames;
     QMap<QString, QString> m_channelGameNames;
-    QNetworkAccessManager *m_network;
+    OnDemandNetworkAccess m_network;
     QMap<QString, ImageRequest> m_imageRequests;
     // Channel name to how many asks its search under way answers.
     QHash<QString, int> m_searchAskers;
