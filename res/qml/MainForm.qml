@@ -135,8 +135,14 @@ Rectangle {
         }
     }
 
+    // Decoded off the GUI thread; the screen counts as complete once it is there.
+    readonly property bool complete: background.status === Image.Ready
+                                     || background.status === Image.Error
+
     Image {
+        id: background
         anchors.fill: parent
+        asynchronous: true
         source: "qrc:/res/img/MainMenu/background.jpg"
     }
 

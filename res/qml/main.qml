@@ -22,6 +22,26 @@ Window {
         return Qt.size(Math.floor(size.width * scale), Math.floor(size.height * scale))
     }
 
+    // Swaps the screens once the channel screen is complete, pictures and all.
+    function showChannelScreen() {
+        if (channelScreen.visible || channelScreen.status !== Loader.Ready
+                || !channelScreen.item.complete)
+            return
+        channelScreen.visible = true
+        loginScreen.active = false
+        // The maximum grows first so that the new size and minimum are never clamped.
+        var size = fittedSize(Constants.channelScreenSize)
+        maximumWidth = size.width
+        maximumHeight = size.height
+        width = size.width
+        height = size.height
+        minimumWidth = size.width
+        minimumHeight = size.height
+        // An update announced with this login keeps the focus the new screen took.
+        if (updateRequired.opened)
+            updateRequired.takeFocus()
+    }
+
     visible: true
     width: loginSize.width
     minimumWidth: loginSize.width
@@ -34,8 +54,9 @@ Window {
     Item {
         anchors.fill: parent
 
-        // Only one screen exists at a time: the channel screen is made when the member has
-        // logged in, and the login screen goes with it.
+        // The channel screen is made when the member has logged in, a piece at a time between
+        // frames so that the window never freezes; the login screen stays until the channel
+        // screen is complete, pictures and all, and then goes.
         Loader {
             id: loginScreen
             anchors.centerIn: parent
@@ -53,11 +74,15 @@ Window {
             anchors.centerIn: parent
             scale: Math.min(1, parent.width / width, parent.height / height)
             active: false
+            asynchronous: true
+            visible: false
             sourceComponent: Component {
                 MainForm {
                     objectName: "mainForm"
+                    onCompleteChanged: mainWindow.showChannelScreen()
                 }
             }
+            onLoaded: mainWindow.showChannelScreen()
         }
 
         MessagePopup {
@@ -146,18 +171,6 @@ Window {
 
         function onLoginSuccessful(username, password) {
             channelScreen.active = true
-            loginScreen.active = false
-            // The maximum grows first so that the new size and minimum are never clamped.
-            var size = mainWindow.fittedSize(Constants.channelScreenSize)
-            mainWindow.maximumWidth = size.width
-            mainWindow.maximumHeight = size.height
-            mainWindow.width = size.width
-            mainWindow.height = size.height
-            mainWindow.minimumWidth = size.width
-            mainWindow.minimumHeight = size.height
-            // An update announced with this login keeps the focus the new screen took.
-            if (updateRequired.opened)
-                updateRequired.takeFocus()
         }
 
         function onLoginProblem(problem) {

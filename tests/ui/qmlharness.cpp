@@ -105,6 +105,14 @@ void QmlHarness::click(const QString &namePath)
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(namePath));
 }
 
+bool QmlHarness::showChannelScreen(QObject *launcher)
+{
+    QMetaObject::invokeMethod(launcher, "loginSuccessful", Q_ARG(QString, QStringLiteral("alice")),
+                              Q_ARG(QString, QStringLiteral("secret")));
+    // The screen is made a piece at a time between frames.
+    return QTest::qWaitFor([this] { return property("mainForm", "visible").toBool(); });
+}
+
 QStringList QmlHarness::popupTexts(const QString &popupName) const
 {
     QStringList texts;

@@ -34,6 +34,8 @@ public:
     // Centre of an item in window coordinates.
     QPoint centreOf(const QString &namePath) const;
     void click(const QString &namePath);
+    // Has the launcher report a successful login and waits until the channel screen shows.
+    bool showChannelScreen(QObject *launcher);
     // The texts of every item shown inside a popup.
     QStringList popupTexts(const QString &popupName) const;
     // Saves the window as "<name>.png" into the folder VANDREL_TEST_SHOTS names, when it is set,

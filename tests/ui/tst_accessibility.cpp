@@ -83,7 +83,7 @@ QStringList TestAccessibility::tree(QWindow *window)
     return lines;
 }
 
-using Setup = std::function<void(RecordingLauncher *)>;
+using Setup = std::function<void(RecordingLauncher *, QmlHarness *)>;
 Q_DECLARE_METATYPE(Setup)
 
 void TestAccessibility::namesEveryControl_data()
@@ -91,15 +91,15 @@ void TestAccessibility::namesEveryControl_data()
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("login screen") << Setup([](RecordingLauncher *) {
+    QTest::newRow("login screen") << Setup([](RecordingLauncher *, QmlHarness *) {
     }) << QStringList{"Pane: Log in to Vandrel", "EditableText: User name",
                       "EditableText: Password",  "Button: Log in",
                       "Button: Sign up",         "Button: Donate",
                       "Button: Open Twitch",     "Button: Open Discord",
                       "Button: Open YouTube"};
     QTest::newRow("channel screen")
-        << Setup([](RecordingLauncher *launcher) {
-               emit launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+        << Setup([](RecordingLauncher *launcher, QmlHarness *ui) {
+               QVERIFY(ui->showChannelScreen(launcher));
                launcher->setCheckedChannels({0, 1});
                launcher->setChannelGames({"Chess", "", "", "", "", ""});
                emit launcher->controlConnectionAvailable(0);
@@ -117,7 +117,7 @@ void TestAccessibility::namesEveryControl_data()
                        "Button: Start Channel 3, checking",
                        "Button: Start Channel 6, checking"};
     QTest::newRow("login busy, password not kept")
-        << Setup([](RecordingLauncher *launcher) {
+        << Setup([](RecordingLauncher *launcher, QmlHarness *) {
                launcher->setLoginBusy(true);
                launcher->setPasswordNotRemembered(true);
            })
@@ -125,7 +125,7 @@ void TestAccessibility::namesEveryControl_data()
                        "StaticText: Your password was not remembered: no keyring is available on "
                        "this desktop"};
     QTest::newRow("login failure")
-        << Setup([](RecordingLauncher *launcher) {
+        << Setup([](RecordingLauncher *launcher, QmlHarness *) {
                emit launcher->loginFailed(QStringLiteral("alice"), QString());
            })
         << QStringList{
@@ -133,7 +133,7 @@ void TestAccessibility::namesEveryControl_data()
                "and password. Please check them and try again.",
                "Button: Ok"};
     QTest::newRow("update")
-        << Setup([](RecordingLauncher *launcher) {
+        << Setup([](RecordingLauncher *launcher, QmlHarness *) {
                emit launcher->updateRequired(QStringLiteral("0.8"),
                                              QStringLiteral("https://dl.test/"));
            })
@@ -148,7 +148,7 @@ void TestAccessibility::namesEveryControl()
     QFETCH(Setup, setup);
     QFETCH(QStringList, expected);
 
-    setup(m_launcher);
+    setup(m_launcher, m_ui.get());
     QTRY_VERIFY(m_ui->window()->activeFocusItem());
     const QStringList lines = tree(m_ui->window());
     for (const QString &line : expected)
@@ -163,7 +163,7 @@ void TestAccessibility::namesEveryControl()
 
 void TestAccessibility::stateChangesRenameTheChannel()
 {
-    emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    QVERIFY(m_ui->showChannelScreen(m_launcher));
     QStringList lines = tree(m_ui->window());
     QVERIFY(lines.contains("Graphic: Channel 3, checking"));
     QCOMPARE(m_nodes.value("Button: Start Channel 3, checking")->text(QAccessible::Description),
@@ -186,7 +186,7 @@ void TestAccessibility::stateChangesRenameTheChannel()
 
 void TestAccessibility::pressActionPressesTheButton()
 {
-    emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    QVERIFY(m_ui->showChannelScreen(m_launcher));
     m_launcher->setCheckedChannels({3, 4});
     emit m_launcher->controlConnectionAvailable(3);
     tree(m_ui->window());
@@ -203,7 +203,7 @@ void TestAccessibility::pressActionPressesTheButton()
 
 void TestAccessibility::keyHelpIsDescribedInWords()
 {
-    emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    QVERIFY(m_ui->showChannelScreen(m_launcher));
     QTRY_VERIFY(m_ui->property("mainForm.keysInput", "activeFocus").toBool());
     QTest::keyClick(m_ui->window(), Qt::Key_1, Qt::AltModifier);
     QWindow *help = nullptr;

@@ -183,7 +183,7 @@ void TestKeyboard::channelScreen()
     QFETCH(QString, focused);
     QFETCH(QStringList, calls);
 
-    emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    QVERIFY(m_ui->showChannelScreen(m_launcher));
     for (const int channel : {0, 2, 5})
         emit m_launcher->controlConnectionAvailable(channel);
     QTRY_COMPARE(focusedName(), QStringLiteral("keysInput"));

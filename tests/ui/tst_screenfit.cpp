@@ -95,11 +95,10 @@ void TestScreenFit::bothScreensFitTheScreen()
                   "loginForm.discordButton", "loginForm.youtubeButton"});
     saveScreen(QStringLiteral("login"));
 
-    emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
+    QVERIFY(m_ui->showChannelScreen(m_launcher));
     m_launcher->setCheckedChannels({0, 1, 2, 3, 4, 5});
     for (const int channel : {0, 2, 3})
         emit m_launcher->controlConnectionAvailable(channel);
-    QTRY_VERIFY(m_ui->property("mainForm", "visible").toBool());
     QTRY_COMPARE(m_ui->window()->size(), m_ui->window()->minimumSize());
     // As large as fits, with room for a title bar and borders: at its own size when it can.
     const QSize free = m_ui->window()->screen()->availableSize() - QSize(16, 48);

@@ -66,8 +66,7 @@ void TestScreens::cleanup()
 
 void TestScreens::showChannelScreen()
 {
-    emit m_launcher->loginSuccessful(QStringLiteral("alice"), QStringLiteral("secret"));
-    QTRY_VERIFY(m_ui->property("mainForm", "visible").toBool());
+    QVERIFY(m_ui->showChannelScreen(m_launcher));
     QTRY_VERIFY(m_ui->property("mainForm.keysInput", "activeFocus").toBool());
 }
 
