@@ -4,8 +4,11 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSslCertificate>
 #include <QSslSocket>
+#include <QtConcurrent>
 
 namespace
 {
@@ -81,8 +84,10 @@ QSslConfiguration tlsConfiguration()
     // on the GUI thread and keep them in memory. Only adding to the default
     // certificates keeps that look-up; every way of setting a configuration's list ends
     // it, so the one call that adds is used although Qt marks it as outdated.
+    static QMutex addedPathLock;
     static QString addedPath;
     const QString path = qEnvironmentVariable("VANDREL_CA_CERTIFICATES");
+    const QMutexLocker locker(&addedPathLock);
     if (path != addedPath) {
         addedPath = path;
         const QList<QSslCertificate> extra = extraCaCertificates(path);
@@ -94,6 +99,11 @@ QSslConfiguration tlsConfiguration()
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     return configuration;
+}
+
+void prepareTlsInBackground()
+{
+    QtConcurrent::run([] { tlsConfiguration(); });
 }
 
 } // namespace ServiceAddresses

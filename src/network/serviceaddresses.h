@@ -23,5 +23,8 @@ QString youtubePageUrl();
 // certificates, looked up as a peer needs them, plus those of the PEM file named by
 // VANDREL_CA_CERTIFICATES. Peer verification always stays on.
 QSslConfiguration tlsConfiguration();
+// Does the slow part of the first tlsConfiguration() on a worker thread: loading the TLS
+// library and reading the extra certificates, some milliseconds the window would freeze for.
+void prepareTlsInBackground();
 
 } // namespace ServiceAddresses
