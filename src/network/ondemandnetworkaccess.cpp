@@ -2,9 +2,7 @@
 
 #include <QNetworkAccessManager>
 
-OnDemandNetworkAccess::OnDemandNetworkAccess(QObject *owner) : m_owner(owner)
-{
-}
+OnDemandNetworkAccess::OnDemandNetworkAccess(QObject *owner) : m_owner(owner) {}
 
 QNetworkAccessManager &OnDemandNetworkAccess::manager()
 {

@@ -45,8 +45,8 @@ int defaultPort(const QString &scheme)
 } // namespace
 
 TwitchClient::TwitchClient(const QString &clientId, const QString &accessToken, QObject *parent)
-    : QObject(parent), m_clientId(clientId), m_accessToken(accessToken),
-      m_network(this), m_apiBase(apiBaseWithoutTrailingSlash())
+    : QObject(parent), m_clientId(clientId), m_accessToken(accessToken), m_network(this),
+      m_apiBase(apiBaseWithoutTrailingSlash())
 {
     SecretRedactor::addSecret(accessToken);
     m_helixPause.setSingleShot(true);
