@@ -7,14 +7,12 @@
 #include "launcher/vandrel.h"
 #include "launcher/version.h"
 #include "logging/logfile.h"
-#include "network/serviceaddresses.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
@@ -37,20 +35,6 @@ void finishCredentialStoreRequests(QApplication &app, const CredentialStore &sto
     QObject::connect(&store, &CredentialStore::idle, &app, &QCoreApplication::quit);
     QTimer::singleShot(credentialStoreGraceMs, &app, &QCoreApplication::quit);
     app.exec();
-}
-
-// The first request would load the TLS library on the GUI thread; a worker does it once the
-// window has its first frame, which it would otherwise slow down.
-void prepareTlsAfterFirstFrame(const QQmlApplicationEngine &engine)
-{
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window)
-        return;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
-        QObject::disconnect(*connection);
-        ServiceAddresses::prepareTlsInBackground();
-    });
 }
 
 } // namespace
@@ -108,7 +92,6 @@ int main(int argc, char *argv[])
 
     const QUrl url(QStringLiteral("qrc:/res/qml/main.qml"));
     engine.load(url);
-    prepareTlsAfterFirstFrame(engine);
 
     const int exitCode = app.exec();
     finishCredentialStoreRequests(app, *credentialStore);

@@ -67,15 +67,25 @@ void SiteLogin::logIn(const QString &username, const QString &password)
         QString::fromUtf8(QStringLiteral("%1:%2").arg(username, password).toUtf8().toBase64())
             .trimmed();
 
+    // The reply is awaited from here on, so the form is busy while TLS gets ready.
+    setPendingReplies(m_pendingReplies + 1);
+    ServiceAddresses::withTlsConfiguration(
+        this, [this, url, credentials, username, password](const QSslConfiguration &tls) {
+            send(url, tls, credentials, username, password);
+        });
+}
+
+void SiteLogin::send(const QUrl &url, const QSslConfiguration &tls, const QString &credentials,
+                     const QString &username, const QString &password)
+{
     QNetworkRequest request(url);
-    request.setSslConfiguration(ServiceAddresses::tlsConfiguration());
+    request.setSslConfiguration(tls);
     // A redirect must not carry the credentials elsewhere; it counts as a failed login.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Authorization", QStringLiteral("Basic %1").arg(credentials).toUtf8());
     QNetworkReply *reply = m_network.manager().get(request);
     auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxPageBytes);
-    setPendingReplies(m_pendingReplies + 1);
     connect(reply, &QNetworkReply::finished, this, [this, reply, limits, username, password] {
         handleReply(reply, *limits, username, password);
     });

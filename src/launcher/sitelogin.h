@@ -9,6 +9,8 @@
 class ClientConfig;
 class LauncherSettings;
 class QNetworkReply;
+class QSslConfiguration;
+class QUrl;
 class ReplyLimits;
 
 // Logs the member in at the service's site, takes over the client configuration that the
@@ -53,6 +55,8 @@ signals:
     void updateRequired(QString lastVersion, QString downloadUrl);
 
 private:
+    void send(const QUrl &url, const QSslConfiguration &tls, const QString &credentials,
+              const QString &username, const QString &password);
     void handleReply(QNetworkReply *reply, const ReplyLimits &limits, const QString &username,
                      const QString &password);
     void saveLogin(const QString &username, const QString &password);

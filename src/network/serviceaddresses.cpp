@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSslCertificate>
@@ -101,9 +102,15 @@ QSslConfiguration tlsConfiguration()
     return configuration;
 }
 
-void prepareTlsInBackground()
+void withTlsConfiguration(QObject *context, std::function<void(const QSslConfiguration &)> ready)
 {
-    QtConcurrent::run([] { tlsConfiguration(); });
+    auto *watcher = new QFutureWatcher<QSslConfiguration>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, ready = std::move(ready)] {
+                         watcher->deleteLater();
+                         ready(watcher->result());
+                     });
+    watcher->setFuture(QtConcurrent::run(&tlsConfiguration));
 }
 
 } // namespace ServiceAddresses

@@ -3,6 +3,10 @@
 #include <QSslConfiguration>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // Addresses of the service and of the sites the launcher links to. The build sets the
 // defaults; VANDREL_SITE_URL, VANDREL_TWITCH_API_URL and VANDREL_TWITCH_WEB_URL override
 // them at run time for a staging or simulated service.
@@ -23,8 +27,9 @@ QString youtubePageUrl();
 // certificates, looked up as a peer needs them, plus those of the PEM file named by
 // VANDREL_CA_CERTIFICATES. Peer verification always stays on.
 QSslConfiguration tlsConfiguration();
-// Does the slow part of the first tlsConfiguration() on a worker thread: loading the TLS
-// library and reading the extra certificates, some milliseconds the window would freeze for.
-void prepareTlsInBackground();
+// Hands the TLS configuration to `ready` on the context's thread. It is made on a worker
+// thread: the first time loads the TLS library and reads the extra certificates, long
+// enough to freeze the window.
+void withTlsConfiguration(QObject *context, std::function<void(const QSslConfiguration &)> ready);
 
 } // namespace ServiceAddresses

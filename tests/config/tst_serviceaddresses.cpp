@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslSocket>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TestHttpsServer::Certificate)
@@ -17,6 +19,7 @@ private slots:
     void extraCaCertificatesAreTrusted_data();
     void extraCaCertificatesAreTrusted();
     void systemCertificatesAreNotListed();
+    void nothingIsDeliveredToAGoneContext();
 };
 
 void TestServiceAddresses::extraCaCertificatesAreTrusted_data()
@@ -37,8 +40,17 @@ void TestServiceAddresses::extraCaCertificatesAreTrusted()
     TestHttpsServer server(certificate);
     QVERIFY(server.start());
 
+    // Made on a worker thread, handed over on the asker's.
+    QObject context;
+    QSslConfiguration tls;
+    ServiceAddresses::withTlsConfiguration(&context, [&](const QSslConfiguration &delivered) {
+        QCOMPARE(QThread::currentThread(), context.thread());
+        tls = delivered;
+    });
+    QTRY_VERIFY(!tls.isNull());
+
     QSslSocket socket;
-    socket.setSslConfiguration(ServiceAddresses::tlsConfiguration());
+    socket.setSslConfiguration(tls);
     QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
     QSignalSpy failed(&socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors));
     socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.serverPort());
@@ -56,6 +68,20 @@ void TestServiceAddresses::systemCertificatesAreNotListed()
         QSslCertificate::fromPath(TestEnvironment::certificatesDir() + "/ca.pem");
     QCOMPARE(testCa.size(), 1);
     QCOMPARE(ServiceAddresses::tlsConfiguration().caCertificates(), testCa);
+}
+
+// A login whose launcher has gone meanwhile must not be sent.
+void TestServiceAddresses::nothingIsDeliveredToAGoneContext()
+{
+    bool delivered = false;
+    {
+        QObject context;
+        ServiceAddresses::withTlsConfiguration(
+            &context, [&delivered](const QSslConfiguration &) { delivered = true; });
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(!delivered);
 }
 
 QTEST_GUILESS_MAIN(TestServiceAddresses)
