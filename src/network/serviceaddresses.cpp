@@ -104,13 +104,15 @@ QSslConfiguration tlsConfiguration()
 
 void withTlsConfiguration(QObject *context, std::function<void(const QSslConfiguration &)> ready)
 {
-    auto *watcher = new QFutureWatcher<QSslConfiguration>(context);
+    // Even a default QSslConfiguration loads the library, so none is made on this thread
+    // until the worker is done.
+    auto *watcher = new QFutureWatcher<void>(context);
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
                      [watcher, ready = std::move(ready)] {
                          watcher->deleteLater();
-                         ready(watcher->result());
+                         ready(tlsConfiguration());
                      });
-    watcher->setFuture(QtConcurrent::run(&tlsConfiguration));
+    watcher->setFuture(QtConcurrent::run([] { tlsConfiguration(); }));
 }
 
 } // namespace ServiceAddresses

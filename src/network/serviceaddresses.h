@@ -27,8 +27,8 @@ QString youtubePageUrl();
 // certificates, looked up as a peer needs them, plus those of the PEM file named by
 // VANDREL_CA_CERTIFICATES. Peer verification always stays on.
 QSslConfiguration tlsConfiguration();
-// Hands the TLS configuration to `ready` on the context's thread. It is made on a worker
-// thread: the first time loads the TLS library and reads the extra certificates, long
+// Hands the TLS configuration to `ready` on the context's thread once a worker thread has
+// prepared it: the first time loads the TLS library and reads the extra certificates, long
 // enough to freeze the window.
 void withTlsConfiguration(QObject *context, std::function<void(const QSslConfiguration &)> ready);
 
