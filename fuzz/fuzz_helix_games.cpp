@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const QString address =
-        HelixAnswer::boxArtAddress(FuzzInput::bytes(data + 2, size - 2), data[0], data[1]);
+    const QString address = HelixAnswer::sizedBoxArtAddress(
+        HelixAnswer::boxArtTemplate(FuzzInput::bytes(data + 2, size - 2)), data[0], data[1]);
     FuzzInput::require(!address.contains(QLatin1Char(' ')), "a box art address keeps a space");
     const QUrl url(address, QUrl::TolerantMode);
     url.scheme();

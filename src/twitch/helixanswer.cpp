@@ -52,9 +52,4 @@ QString sizedBoxArtAddress(QString boxArtTemplate, int width, int height)
         .replace(QLatin1Char(' '), QLatin1String("%20"));
 }
 
-QString boxArtAddress(const QByteArray &body, int width, int height)
-{
-    return sizedBoxArtAddress(boxArtTemplate(body), width, height);
-}
-
 } // namespace HelixAnswer

@@ -25,8 +25,4 @@ QString boxArtTemplate(const QByteArray &body);
 // The address of a box art at `width` by `height` from its template.
 QString sizedBoxArtAddress(QString boxArtTemplate, int width, int height);
 
-// The first box art address of a games answer, sized to `width` by `height`; empty when
-// the answer names none.
-QString boxArtAddress(const QByteArray &body, int width, int height);
-
 } // namespace HelixAnswer

@@ -148,29 +148,28 @@ void TwitchClient::fetchGame(const QString &gameId)
     const QString url = gamesUrl(gameId);
     if (m_diskCache) {
         // Only answers that named a web address are kept; a damaged file is asked anew.
-        const QByteArray kept = m_diskCache->read(QUrl(url), maxAnswerBytes);
-        const QString keptAddress = HelixAnswer::boxArtAddress(kept, 1, 1);
-        if (!kept.isEmpty() && isWebAddress(QUrl(keptAddress, QUrl::TolerantMode))) {
-            handleGamesReply(gameId, true, kept);
+        const QString keptTemplate =
+            HelixAnswer::boxArtTemplate(m_diskCache->read(QUrl(url), maxAnswerBytes));
+        const QString keptAddress = HelixAnswer::sizedBoxArtAddress(keptTemplate, 1, 1);
+        if (isWebAddress(QUrl(keptAddress, QUrl::TolerantMode))) {
+            fetchBoxArt(gameId, keptTemplate);
             return;
         }
     }
     sendRequest(url, maxAnswerBytes, [this, gameId, url](bool answered, const QByteArray &body) {
-        if (handleGamesReply(gameId, answered, body) && m_diskCache)
+        if (!answered) {
+            deliverPicture(gameId, QPixmap());
+            return;
+        }
+        if (fetchBoxArt(gameId, HelixAnswer::boxArtTemplate(body)) && m_diskCache)
             m_diskCache->write(QUrl(url), body);
     });
 }
 
-bool TwitchClient::handleGamesReply(const QString &gameId, bool answered, const QByteArray &body)
+bool TwitchClient::fetchBoxArt(const QString &gameId, const QString &boxArtTemplate)
 {
-    if (!answered) {
-        deliverPicture(gameId, QPixmap());
-        return false;
-    }
     const QString channel = m_channelGames.key(gameId);
     const ImageRequest request = m_imageRequests.value(gameId);
-
-    const QString boxArtTemplate = HelixAnswer::boxArtTemplate(body);
     const QString imageUrl =
         HelixAnswer::sizedBoxArtAddress(boxArtTemplate, request.width, request.height);
 

@@ -95,9 +95,9 @@ private:
     QString gamesUrl(const QString &gameId) const;
     void handleSearchReply(const QString &channel, bool answered, const QByteArray &body);
     void fetchGame(const QString &gameId);
-    // Whether the answer named a box-art address that may be fetched; the picture is
-    // on its way then.
-    bool handleGamesReply(const QString &gameId, bool answered, const QByteArray &body);
+    // Whether the games answer's box-art address template gives an address that may be
+    // fetched; the picture is on its way then.
+    bool fetchBoxArt(const QString &gameId, const QString &boxArtTemplate);
     void fetchPicture(const QString &gameId, const QString &imageUrl);
     void decodePicture(const QString &gameId, const QString &imageUrl, const QByteArray &bytes,
                        bool fromDisk);
