@@ -15,25 +15,6 @@ Rectangle {
     // The Alt keys work wherever the focus is on this screen, not only on the screen itself.
     Keys.forwardTo: [keysInput]
 
-    function setChannelOnline(game_no) {
-        setChannelState(game_no, true)
-    }
-
-    function setChannelOffline(game_no) {
-        setChannelState(game_no, false)
-    }
-
-    function setChannelHasImage(game_no) {
-        vandrel.requestChannelImage(game_no, Constants.channelImageWidth,
-                                    Constants.channelImageHeight)
-    }
-
-    function setChannelName(game_no, channel) {
-        var tile = tileOf(game_no)
-        if (tile)
-            tile.channelName = channel
-    }
-
     function tileOf(game_no) {
         var tiles = [gameWindowOne, gameWindowTwo, gameWindowThree,
                      gameWindowFour, gameWindowFive, gameWindowSix]
@@ -41,12 +22,19 @@ Rectangle {
     }
 
     function setChannelState(game_no, online) {
-        var tiles = [gameWindowOne, gameWindowTwo, gameWindowThree,
-                     gameWindowFour, gameWindowFive, gameWindowSix]
-        for (var i = 0; i < tiles.length; ++i) {
-            if (tiles[i].gameNo === game_no)
-                tiles[i].online = online
-        }
+        var tile = tileOf(game_no)
+        if (tile)
+            tile.online = online
+    }
+
+    // A live-state report, online or offline, names the channel and asks for its picture.
+    function showLiveState(game_no, channel) {
+        var tile = tileOf(game_no)
+        if (tile)
+            tile.channelName = channel
+        console.debug("MainWindow: setting image for channel " + game_no)
+        vandrel.requestChannelImage(game_no, Constants.channelImageWidth,
+                                    Constants.channelImageHeight)
     }
 
     function runChecks() {
@@ -88,24 +76,20 @@ Rectangle {
 
         function onControlConnectionAvailable(game_no) {
             console.debug("MainWindow: enabling channel " + game_no)
-            channelScreen.setChannelOnline(game_no)
+            channelScreen.setChannelState(game_no, true)
         }
 
         function onControlConnectionUnavailable(game_no) {
             console.debug("MainWindow: disabling channel " + game_no)
-            channelScreen.setChannelOffline(game_no)
+            channelScreen.setChannelState(game_no, false)
         }
 
         function onChannelOnline(game_no, channel) {
-            channelScreen.setChannelName(game_no, channel)
-            console.debug("MainWindow: setting image for channel " + game_no)
-            channelScreen.setChannelHasImage(game_no)
+            channelScreen.showLiveState(game_no, channel)
         }
 
         function onChannelOffline(game_no, channel) {
-            channelScreen.setChannelName(game_no, channel)
-            console.debug("MainWindow: setting image for channel " + game_no)
-            channelScreen.setChannelHasImage(game_no)
+            channelScreen.showLiveState(game_no, channel)
         }
     }
 
