@@ -86,7 +86,7 @@ screenshot "$shots/4-connection-lost.png"
 
 step "close the popup and the window"
 press_key Escape
-"$CLOSE_WINDOW_BIN" "$window"
+"$PROBE_BIN" close "$window"
 wait_until 30 "the launcher to end" launcher_ended
 wait "$LAUNCHER_PID" || fail "the launcher ended with status $?"
 
@@ -105,7 +105,7 @@ window=$(main_window)
 wait_until 60 "the automatic login (1280x720)" window_has_size "$window" 1280x720
 log_has "$work/launcher2.log" "Trying to login as \"$member\"" || fail "no automatic login"
 screenshot "$shots/5-automatic-login.png"
-"$CLOSE_WINDOW_BIN" "$window"
+"$PROBE_BIN" close "$window"
 wait_until 30 "the launcher to end" launcher_ended
 
 if [ -n "${E2E_SCREENSHOTS:-}" ]; then
