@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString found = folder().filePath(QStringLiteral("found.json"));
-    const QString saved = folder().filePath(QStringLiteral("saved.json"));
     {
         QFile file(found);
         FuzzInput::require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -36,12 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                            "the settings file could not be written");
     }
 
-    LauncherSettings first(std::make_shared<MemoryCredentialStore>());
-    first.load(found);
-    if (!first.save(saved))
+    // The save replaces the file it read.
+    LauncherSettings first(std::make_shared<MemoryCredentialStore>(), found);
+    first.load();
+    if (!first.save())
         return 0;
-    LauncherSettings second(std::make_shared<MemoryCredentialStore>());
-    second.load(saved);
+    LauncherSettings second(std::make_shared<MemoryCredentialStore>(), found);
+    second.load();
     FuzzInput::require(second.savedJoystickState() == first.savedJoystickState(),
                        "the joystick flag changed through a save");
     // A name that is no valid text (a lone surrogate escaped in the JSON) cannot be

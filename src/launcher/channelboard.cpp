@@ -23,21 +23,17 @@ QString twitchCacheDirectory()
 
 ChannelBoard::ChannelBoard(const ClientConfig &config, QObject *parent)
     : QObject(parent), m_config(config),
-      m_twitch(new TwitchClient(config.clientId(), config.secretKey(), this))
+      m_twitch(new TwitchClient({config.clientId(), config.secretKey()}, Clock::system(), this))
 {
     m_twitch->setCacheDirectory(twitchCacheDirectory());
-    connect(m_twitch, &TwitchClient::channelOnline, this, [this](const QString &channel) {
-        emit channelOnline(m_config.channelIndex(channel), channel);
-    });
-    connect(m_twitch, &TwitchClient::channelOffline, this, [this](const QString &channel) {
-        emit channelOffline(m_config.channelIndex(channel), channel);
-    });
+    connect(m_twitch, &TwitchClient::channelOnline, this, &ChannelBoard::channelOnline);
+    connect(m_twitch, &TwitchClient::channelOffline, this, &ChannelBoard::channelOffline);
     connect(m_twitch, &TwitchClient::channelImageGot, this, &ChannelBoard::storePicture);
 }
 
-void ChannelBoard::setTwitchCredentials(const QString &clientId, const QString &accessToken)
+void ChannelBoard::setTwitchCredentials(const TwitchCredentials &credentials)
 {
-    m_twitch->setCredentials(clientId, accessToken);
+    m_twitch->setCredentials(credentials);
 }
 
 void ChannelBoard::runAvailabilityChecks()
@@ -60,7 +56,7 @@ void ChannelBoard::reportAvailable(const QString &target)
             continue;
         emit channelAvailable(gameNo);
         recordAvailability(gameNo, true);
-        m_twitch->searchChannel(m_config.channelName(gameNo));
+        m_twitch->searchChannel(gameNo, m_config.channelName(gameNo));
     }
 }
 
@@ -94,7 +90,7 @@ void ChannelBoard::checkLiveState(int gameNo)
         qDebug() << "No channel" << gameNo << "to check for a live stream";
         return;
     }
-    m_twitch->searchChannel(m_config.channelName(gameNo));
+    m_twitch->searchChannel(gameNo, m_config.channelName(gameNo));
 }
 
 void ChannelBoard::requestPicture(int gameNo, int width, int height)
@@ -103,12 +99,11 @@ void ChannelBoard::requestPicture(int gameNo, int width, int height)
         qDebug() << "No channel" << gameNo << "to request an image for";
         return;
     }
-    m_twitch->requestBoxArt(m_config.channelName(gameNo), width, height);
+    m_twitch->requestBoxArt(gameNo, m_config.channelName(gameNo), width, height);
 }
 
-void ChannelBoard::storePicture(const QString &channel, const QPixmap &pixmap)
+void ChannelBoard::storePicture(int gameNo, const QString &channel, const QPixmap &pixmap)
 {
-    const int gameNo = m_config.channelIndex(channel);
     m_pictures.insert(gameNo, pixmap);
     emit pictureReceived(gameNo, channel, pixmap);
 }

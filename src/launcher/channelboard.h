@@ -7,6 +7,7 @@
 
 class ClientConfig;
 class TwitchClient;
+struct TwitchCredentials;
 
 // What the channel screen shows of each channel: whether its control server answers,
 // whether its Twitch stream is live, and the box art of the game it shows.
@@ -22,7 +23,7 @@ public:
     int probeDeadlineMs() const { return m_probeDeadlineMs; }
     void setProbeDeadlineMs(int milliseconds) { m_probeDeadlineMs = milliseconds; }
 
-    void setTwitchCredentials(const QString &clientId, const QString &accessToken);
+    void setTwitchCredentials(const TwitchCredentials &credentials);
 
     // A channel counts as available once its last check found its control server up.
     bool isAvailable(int gameNo) const { return m_availability.value(gameNo, false); }
@@ -48,7 +49,7 @@ signals:
 private:
     void reportAvailable(const QString &target);
     void reportUnavailable(const QString &target);
-    void storePicture(const QString &channel, const QPixmap &pixmap);
+    void storePicture(int gameNo, const QString &channel, const QPixmap &pixmap);
     void recordAvailability(int gameNo, bool available);
 
     const ClientConfig &m_config;

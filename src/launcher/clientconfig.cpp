@@ -90,12 +90,3 @@ QStringList ClientConfig::channelArguments(int gameNo) const
     const ChannelConfig *channel = channelAt(gameNo);
     return channel ? channel->moonlightArguments : QStringList();
 }
-
-int ClientConfig::channelIndex(const QString &twitchName) const
-{
-    for (int i = 0; i < m_channels.size(); ++i) {
-        if (m_channels.at(i).twitchName == twitchName)
-            return i;
-    }
-    return -1;
-}

@@ -37,7 +37,6 @@ public:
     QString channelName(int gameNo) const;
     QString channelControlServer(int gameNo) const;
     QStringList channelArguments(int gameNo) const;
-    int channelIndex(const QString &twitchName) const;
     int channelCount() const { return m_channels.size(); }
     bool hasChannel(int gameNo) const { return gameNo >= 0 && gameNo < m_channels.size(); }
 

@@ -35,8 +35,9 @@ void removeStaleTemporaryFiles(const QFileInfo &settingsFile)
 
 } // namespace
 
-LauncherSettings::LauncherSettings(std::shared_ptr<CredentialStore> store, QObject *parent)
-    : QObject(parent), m_store(std::move(store))
+LauncherSettings::LauncherSettings(std::shared_ptr<CredentialStore> store, const QString &filePath,
+                                   QObject *parent)
+    : QObject(parent), m_path(filePath), m_store(std::move(store))
 {
     connect(m_store.get(), &CredentialStore::passwordRead, this,
             &LauncherSettings::takeReadPassword);
@@ -59,9 +60,9 @@ void LauncherSettings::createDirectory(const QString &path)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-bool LauncherSettings::load(const QString &path)
+bool LauncherSettings::load()
 {
-    m_path = path;
+    const QString &path = m_path;
     const QFileInfo info(path);
     removeStaleTemporaryFiles(info);
     if (!info.exists()) {
@@ -127,10 +128,9 @@ void LauncherSettings::setSavedPassword(const QString &password)
     m_savedPassword = password;
 }
 
-bool LauncherSettings::save(const QString &path)
+bool LauncherSettings::save()
 {
-    m_path = path;
-    if (!writeFile(path))
+    if (!writeFile(m_path))
         return false;
     saveCredentials();
     return true;
@@ -168,8 +168,7 @@ void LauncherSettings::takeWriteResult(bool succeeded)
         return;
     m_passwordNotRemembered = !succeeded;
     emit passwordNotRememberedChanged(m_passwordNotRemembered);
-    if (!m_path.isEmpty())
-        writeFile(m_path);
+    writeFile(m_path);
 }
 
 void LauncherSettings::saveCredentials()

@@ -14,7 +14,10 @@ class LauncherSettings : public QObject
     Q_OBJECT
 
 public:
-    explicit LauncherSettings(std::shared_ptr<CredentialStore> store, QObject *parent = nullptr);
+    // The settings live in the file at `filePath`.
+    explicit LauncherSettings(std::shared_ptr<CredentialStore> store,
+                              const QString &filePath = defaultFilePath(),
+                              QObject *parent = nullptr);
 
     // "~/.vandrel/vandrel-launcher-config.json", with the platform's separators.
     static QString defaultFilePath();
@@ -23,8 +26,9 @@ public:
 
     // Reads the file; the saved password follows from the credential store, and `loaded`
     // tells when it is known (at once when the store answers at once).
-    bool load(const QString &path);
-    bool save(const QString &path);
+    bool load();
+    bool save();
+    QString filePath() const { return m_path; }
 
     QString savedUsername() const { return m_savedUsername; }
     void setSavedUsername(const QString &username);
@@ -49,7 +53,7 @@ private:
     QString m_savedPassword;
     bool m_savedJoystickState = false;
     bool m_passwordNotRemembered = false;
-    QString m_path;
+    const QString m_path;
     QString m_storedAccount;
     bool m_awaitingPassword = false;
     std::shared_ptr<CredentialStore> m_store;

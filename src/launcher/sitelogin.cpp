@@ -4,14 +4,11 @@
 #include "launcher/clientconfig.h"
 #include "launcher/launchersettings.h"
 #include "logging/secretredactor.h"
-#include "network/replylimits.h"
 #include "network/serviceaddresses.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QUrl>
@@ -35,11 +32,10 @@ LoginProblem::Kind problemOfStatus(int status)
 
 } // namespace
 
-SiteLogin::SiteLogin(ClientConfig &config, LauncherSettings &settings, const QString &settingsPath,
-                     QObject *parent)
-    : QObject(parent), m_config(config), m_settings(settings), m_settingsPath(settingsPath),
-      m_network(this)
+SiteLogin::SiteLogin(LauncherSettings &settings, Clock &clock, QObject *parent)
+    : QObject(parent), m_settings(settings), m_requests(clock, this)
 {
+    m_requests.setTransferTimeoutMs(20000);
     // Lets a problem travel through queued connections and into signal spies.
     qRegisterMetaType<LoginProblem::Kind>();
 }
@@ -69,44 +65,41 @@ void SiteLogin::logIn(const QString &username, const QString &password)
 
     // The reply is awaited from here on, so the form is busy while TLS gets ready.
     setPendingReplies(m_pendingReplies + 1);
+    // The sender finds the TLS configuration ready then.
     ServiceAddresses::withTlsConfiguration(
-        this, [this, url, credentials, username, password](const QSslConfiguration &tls) {
-            send(url, tls, credentials, username, password);
+        this, [this, url, credentials, username, password](const QSslConfiguration &) {
+            send(url, credentials, username, password);
         });
 }
 
-void SiteLogin::send(const QUrl &url, const QSslConfiguration &tls, const QString &credentials,
-                     const QString &username, const QString &password)
+void SiteLogin::send(const QUrl &url, const QString &credentials, const QString &username,
+                     const QString &password)
 {
     QNetworkRequest request(url);
-    request.setSslConfiguration(tls);
     // A redirect must not carry the credentials elsewhere; it counts as a failed login.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Authorization", QStringLiteral("Basic %1").arg(credentials).toUtf8());
-    QNetworkReply *reply = m_network.manager().get(request);
-    auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxPageBytes);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, limits, username, password] {
-        handleReply(reply, *limits, username, password);
-    });
+    m_requests.get(request, maxPageBytes,
+                   [this, username, password](const RequestSender::Outcome &outcome) {
+                       handleReply(outcome, username, password);
+                   });
 }
 
-void SiteLogin::handleReply(QNetworkReply *reply, const ReplyLimits &limits,
-                            const QString &username, const QString &password)
+void SiteLogin::handleReply(const RequestSender::Outcome &outcome, const QString &username,
+                            const QString &password)
 {
-    reply->deleteLater();
     // The form is free again before the outcome is shown.
     setPendingReplies(m_pendingReplies - 1);
     // A page cut off by a limit or a broken connection is no answer, whatever its status.
-    const int status =
-        limits.answered() ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    const int status = outcome.status;
 
     if (status != 200) {
         qWarning() << "Login failed, Wordpress status code was" << status;
         // Without any answer from the site (offline, DNS or TLS failure, time-out, a page
         // over the limit) the saved login stays, so the next start can try again.
         if (status == 0)
-            qWarning() << "Login failed, no answer from Wordpress:" << limits.failure();
+            qWarning() << "Login failed, no answer from Wordpress:" << outcome.error;
         else
             saveLogin(QString(), QString());
         fail(problemOfStatus(status), username, password);
@@ -114,12 +107,13 @@ void SiteLogin::handleReply(QNetworkReply *reply, const ReplyLimits &limits,
     }
 
     qDebug() << "Login successful";
-    const QString envelope = configEnvelope(reply->readAll());
+    const QString envelope = configEnvelope(outcome.body);
     if (!envelope.isEmpty()) {
         qDebug() << "Configuration got from Wordpress";
-        applyEncodedConfig(envelope, m_config);
+        applyEncodedConfig(envelope, m_delivered);
+        emit configurationDelivered(m_delivered);
         if (updateNeeded())
-            emit updateRequired(m_config.latestVersion(), m_config.downloadUrl());
+            emit updateRequired(m_delivered.latestVersion(), m_delivered.downloadUrl());
     } else {
         qWarning() << "No valid configuration got from Wordpress";
     }
@@ -161,14 +155,14 @@ void SiteLogin::saveLogin(const QString &username, const QString &password)
 {
     m_settings.setSavedUsername(username);
     m_settings.setSavedPassword(password);
-    m_settings.save(m_settingsPath);
+    m_settings.save();
 }
 
 bool SiteLogin::updateNeeded() const
 {
-    const QString latestVersion = m_config.latestVersion();
+    const QString latestVersion = m_delivered.latestVersion();
     qDebug() << "last version" << latestVersion;
-    return !latestVersion.isEmpty() && !m_config.downloadUrl().isEmpty() &&
+    return !latestVersion.isEmpty() && !m_delivered.downloadUrl().isEmpty() &&
            isNewerVersion(latestVersion);
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "launcher/clientconfig.h"
 #include "launcher/loginproblem.h"
-#include "network/ondemandnetworkaccess.h"
+#include "network/requestsender.h"
 
 #include <QObject>
 #include <QString>
 
-class ClientConfig;
+class Clock;
 class LauncherSettings;
-class QNetworkReply;
-class QSslConfiguration;
 class QUrl;
-class ReplyLimits;
 
-// Logs the member in at the service's site, takes over the client configuration that the
+// Logs the member in at the service's site, hands over the client configuration that the
 // site's page carries, checks it for a newer launcher, and remembers a successful login.
 class SiteLogin : public QObject
 {
@@ -24,13 +22,13 @@ public:
     // The login page carries a few kilobytes of configuration; a larger body is cut off.
     static constexpr qint64 maxPageBytes = qint64{1024} * 1024;
 
-    SiteLogin(ClientConfig &config, LauncherSettings &settings, const QString &settingsPath,
-              QObject *parent = nullptr);
+    // The login's deadline runs on `clock`.
+    SiteLogin(LauncherSettings &settings, Clock &clock, QObject *parent = nullptr);
 
     // How long a login may take from the request to the page's last byte; past it the
     // attempt counts as unanswered.
-    int transferTimeoutMs() const { return m_transferTimeoutMs; }
-    void setTransferTimeoutMs(int milliseconds) { m_transferTimeoutMs = milliseconds; }
+    int transferTimeoutMs() const { return m_requests.transferTimeoutMs(); }
+    void setTransferTimeoutMs(int milliseconds) { m_requests.setTransferTimeoutMs(milliseconds); }
 
     void logIn(const QString &username, const QString &password);
     // The user name of the latest attempt with a user name and a password.
@@ -38,7 +36,6 @@ public:
     // Whether a login request waits for its answer.
     bool isBusy() const { return m_pendingReplies > 0; }
 
-    bool updateNeeded() const;
     static bool isNewerVersion(const QString &version);
 
     // The text of the page's "Client-config:" envelope; empty when the page has none.
@@ -47,6 +44,9 @@ public:
     static void applyEncodedConfig(const QString &payload, ClientConfig &config);
 
 signals:
+    // The configuration of the latest page that carried one, on the defaults and what
+    // earlier pages set; comes before updateRequired and loggedIn.
+    void configurationDelivered(ClientConfig config);
     void loggedIn(QString username, QString password);
     void loginFailed(QString username, QString password);
     // Comes just before loginFailed, and before loggedIn when the page held no configuration.
@@ -55,19 +55,18 @@ signals:
     void updateRequired(QString lastVersion, QString downloadUrl);
 
 private:
-    void send(const QUrl &url, const QSslConfiguration &tls, const QString &credentials,
-              const QString &username, const QString &password);
-    void handleReply(QNetworkReply *reply, const ReplyLimits &limits, const QString &username,
+    void send(const QUrl &url, const QString &credentials, const QString &username,
+              const QString &password);
+    void handleReply(const RequestSender::Outcome &outcome, const QString &username,
                      const QString &password);
+    bool updateNeeded() const;
     void saveLogin(const QString &username, const QString &password);
     void fail(LoginProblem::Kind problem, const QString &username, const QString &password);
     void setPendingReplies(int count);
 
-    ClientConfig &m_config;
+    ClientConfig m_delivered;
     LauncherSettings &m_settings;
-    const QString m_settingsPath;
-    OnDemandNetworkAccess m_network;
+    RequestSender m_requests;
     QString m_member;
-    int m_transferTimeoutMs = 20000;
     int m_pendingReplies = 0;
 };

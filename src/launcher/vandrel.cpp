@@ -1,11 +1,13 @@
 #include "launcher/vandrel.h"
 
+#include "core/clock.h"
 #include "launcher/channelboard.h"
 #include "launcher/gamesession.h"
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/sitelogin.h"
 #include "launcher/version.h"
 #include "logging/logfile.h"
+#include "twitch/helixtransport.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -16,14 +18,15 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     : QObject(parent), QQuickImageProvider(QQmlImageProviderBase::Pixmap),
       m_settings(std::move(credentialStore))
 {
-    LauncherSettings::createDirectory(LauncherSettings::defaultFilePath());
+    LauncherSettings::createDirectory(m_settings.filePath());
 
-    m_login = new SiteLogin(m_config, m_settings, LauncherSettings::defaultFilePath(), this);
+    m_login = new SiteLogin(m_settings, Clock::system(), this);
     m_board = new ChannelBoard(m_config, this);
     m_session = new GameSession(m_config, this);
     m_session->setClientLogPath(LogFile::defaultDirectory() +
                                 QStringLiteral("/moonlight-client.log"));
 
+    connect(m_login, &SiteLogin::configurationDelivered, this, &Vandrel::applyConfiguration);
     connect(m_login, &SiteLogin::loggedIn, this, &Vandrel::reportLogin);
     connect(m_login, &SiteLogin::loginFailed, this, &Vandrel::loginFailed);
     connect(m_login, &SiteLogin::updateRequired, this, &Vandrel::updateRequired);
@@ -47,7 +50,7 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
             &Vandrel::controlConnectionFailed);
 
     connect(&m_settings, &LauncherSettings::loaded, this, &Vandrel::logInWithSavedLogin);
-    m_settings.load(LauncherSettings::defaultFilePath());
+    m_settings.load();
 }
 
 Vandrel::~Vandrel() = default;
@@ -99,9 +102,16 @@ void Vandrel::logInWithSavedLogin()
         tryLogin(username, password);
 }
 
+void Vandrel::applyConfiguration(ClientConfig config)
+{
+    // The client program is the member's choice, not the service's.
+    config.setMoonlightPath(m_config.moonlightPath());
+    m_config = config;
+}
+
 void Vandrel::reportLogin(const QString &username, const QString &password)
 {
-    m_board->setTwitchCredentials(m_config.clientId(), m_config.secretKey());
+    m_board->setTwitchCredentials({m_config.clientId(), m_config.secretKey()});
     emit loginSuccessful(username, password);
 }
 
@@ -184,7 +194,7 @@ void Vandrel::setMoonligthClient(QString path)
 
 void Vandrel::quit()
 {
-    m_settings.save(LauncherSettings::defaultFilePath());
+    m_settings.save();
     QCoreApplication::quit();
 }
 

@@ -92,6 +92,7 @@ private slots:
 
 private:
     void logInWithSavedLogin();
+    void applyConfiguration(ClientConfig config);
     void reportLogin(const QString &username, const QString &password);
     void reportClientStarted(int gameNo, const QString &program, const QStringList &arguments);
 

@@ -1,14 +1,15 @@
 #include "network/replylimits.h"
 
-#include <QNetworkReply>
-#include <QTimer>
+#include "core/clock.h"
 
-ReplyLimits::ReplyLimits(QNetworkReply *reply, int deadlineMs, qint64 maxBodyBytes)
+#include <QNetworkReply>
+
+ReplyLimits::ReplyLimits(QNetworkReply *reply, int deadlineMs, qint64 maxBodyBytes, Clock &clock)
     : QObject(reply), m_reply(reply), m_deadlineMs(deadlineMs), m_maxBodyBytes(maxBodyBytes)
 {
     connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyLimits::checkDeclaredSize);
     connect(reply, &QNetworkReply::readyRead, this, &ReplyLimits::checkReceivedSize);
-    QTimer::singleShot(deadlineMs, this, [this] {
+    clock.singleShot(deadlineMs, this, [this] {
         abortFor(QStringLiteral("no complete answer within %1 ms").arg(m_deadlineMs));
     });
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class Clock;
 class QNetworkReply;
 
 // Holds one network reply to a deadline for the whole exchange and to a body size: past
@@ -10,13 +11,14 @@ class QNetworkReply;
 // reply's child.
 //
 // The deadline counts from the request to the last byte. Qt's own transfer time-out only
-// measures silence, so a peer sending one byte a second would never reach it.
+// measures silence, so a peer sending one byte a second would never reach it. The deadline
+// runs on the given clock.
 class ReplyLimits : public QObject
 {
     Q_OBJECT
 
 public:
-    ReplyLimits(QNetworkReply *reply, int deadlineMs, qint64 maxBodyBytes);
+    ReplyLimits(QNetworkReply *reply, int deadlineMs, qint64 maxBodyBytes, Clock &clock);
 
     // Whether the reply was aborted for passing its deadline or its size.
     bool limitHit() const { return !m_limitHit.isEmpty(); }

@@ -15,8 +15,6 @@ private slots:
     void applyJson();
     void channelFields_data();
     void channelFields();
-    void channelIndex_data();
-    void channelIndex();
     void readsOutsideTable_data();
     void readsOutsideTable();
 };
@@ -216,32 +214,6 @@ void TestClientConfig::channelFields()
     QCOMPARE(config.channelArguments(1), arguments);
     QCOMPARE(config.channelControlServer(0), QString());
     QCOMPARE(config.channelArguments(0), QStringList());
-}
-
-void TestClientConfig::channelIndex_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
-
-    QTest::newRow("first") << "Vandrel_TV" << 0;
-    QTest::newRow("last") << "Vandrel_ns" << 5;
-    QTest::newRow("duplicate gives the lower index") << "Vandrel_ps3" << 2;
-    QTest::newRow("case differs") << "vandrel_tv" << -1;
-    QTest::newRow("unknown") << "someone_else" << -1;
-    QTest::newRow("empty name") << "" << -1;
-}
-
-void TestClientConfig::channelIndex()
-{
-    QFETCH(QString, name);
-    QFETCH(int, index);
-
-    ClientConfig config;
-    QCOMPARE(config.channelIndex(name), defaultNames.indexOf(name));
-
-    config.applyJson(parse(channelsJson({"Vandrel_TV", "Vandrel_live", "Vandrel_ps3", "Vandrel_ps3",
-                                         "Vandrel_ps4", "Vandrel_ns"})));
-    QCOMPARE(config.channelIndex(name), index);
 }
 
 void TestClientConfig::readsOutsideTable_data()

@@ -1,21 +1,12 @@
-#include "launcher/clientconfig.h"
 #include "launcher/credentialstore.h"
 #include "launcher/launchersettings.h"
 #include "launcher/sitelogin.h"
 #include "logcapture.h"
+#include "testclock.h"
 #include "testenvironment.h"
 #include "testservicesite.h"
 
 #include <QtTest>
-
-namespace
-{
-
-// Short enough that a row waiting for it stays quick, long enough for a loopback TLS
-// handshake on a busy machine.
-constexpr int shortTransferTimeoutMs = 1500;
-
-} // namespace
 
 Q_DECLARE_METATYPE(HostileAnswer::Kind)
 
@@ -34,12 +25,11 @@ private slots:
 void TestHostileSite::attemptEndsWithoutAnAnswer_data()
 {
     QTest::addColumn<HostileAnswer::Kind>("answer");
-    // Rows ended by the size limit keep the default time-out, so only the limit ends them.
-    QTest::addColumn<bool>("shortTimeout");
+    // Rows ended by the size limit never see their deadline pass, so only the limit ends them.
+    QTest::addColumn<bool>("deadlinePasses");
     QTest::addColumn<QString>("reason");
 
-    const QString late =
-        QStringLiteral("no complete answer within %1 ms").arg(shortTransferTimeoutMs);
+    const QString late = QStringLiteral("no complete answer within 20000 ms");
     QTest::newRow("never answers") << HostileAnswer::Kind::Silence << true << late;
     QTest::newRow("trickles") << HostileAnswer::Kind::Trickle << true << late;
     QTest::newRow("endless body") << HostileAnswer::Kind::EndlessBody << false
@@ -53,25 +43,30 @@ void TestHostileSite::attemptEndsWithoutAnAnswer_data()
 void TestHostileSite::attemptEndsWithoutAnAnswer()
 {
     QFETCH(HostileAnswer::Kind, answer);
-    QFETCH(bool, shortTimeout);
+    QFETCH(bool, deadlinePasses);
     QFETCH(QString, reason);
 
     TemporaryHome home;
     TestServiceSite site(QJsonObject{});
     site.server().answerHostile("", answer);
     QVERIFY(site.start());
-    ClientConfig config;
-    LauncherSettings settings(std::make_shared<MemoryCredentialStore>());
+    LauncherSettings settings(std::make_shared<MemoryCredentialStore>(), home.settingsFilePath());
     settings.setSavedUsername(QStringLiteral("carol"));
     settings.setSavedPassword(QStringLiteral("c-secret"));
-    SiteLogin login(config, settings, home.settingsFilePath());
-    if (shortTimeout)
-        login.setTransferTimeoutMs(shortTransferTimeoutMs);
+    TestClock clock;
+    SiteLogin login(settings, clock);
     QSignalSpy succeeded(&login, &SiteLogin::loggedIn);
     QSignalSpy failed(&login, &SiteLogin::loginFailed);
     LogCapture log;
 
     login.logIn(QStringLiteral("alice"), QStringLiteral("a-secret"));
+    if (deadlinePasses) {
+        QTRY_COMPARE_WITH_TIMEOUT(site.server().requests().size(), 1, 30000);
+        clock.advance(login.transferTimeoutMs() - 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.count(), 0);
+        clock.advance(1);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
 
     QCOMPARE(failed.constFirst(), (QList<QVariant>{"alice", "a-secret"}));

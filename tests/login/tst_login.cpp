@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
@@ -381,7 +382,10 @@ void TestLogin::loginRefusedWithoutSending()
     QVERIFY(!vandrel.loginBusy());
     QVERIFY(hasLine(QtDebugMsg, QStringLiteral("Trying to login as \"%1\"").arg(username)));
     QCOMPARE(m_log->anyContains("Login not sent, the site address is not https"), warns);
-    QVERIFY(!connections.wait(1000));
+    // Refused before anything could send: no network access manager was ever made.
+    QVERIFY(vandrel.findChildren<QNetworkAccessManager *>().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(connections.count(), 0);
     QCOMPARE(watcher.failed.size(), 1);
     QVERIFY(!QFile::exists(m_home->settingsFilePath()));
     QVERIFY(m_store->entries().isEmpty());
@@ -572,9 +576,9 @@ void TestLogin::loginByHandWhileSavedPasswordIsRead()
     store->entries.insert("alice", password);
     LauncherSettings::createDirectory(m_home->settingsFilePath());
     {
-        LauncherSettings earlier(store);
+        LauncherSettings earlier(store, m_home->settingsFilePath());
         earlier.setSavedUsername("alice");
-        QVERIFY(earlier.save(m_home->settingsFilePath()));
+        QVERIFY(earlier.save());
     }
     Vandrel vandrel(store);
     LoginWatcher watcher(vandrel);

@@ -1,4 +1,4 @@
-#include "launcher/clientconfig.h"
+#include "core/clock.h"
 #include "launcher/credentialstore.h"
 #include "launcher/launchersettings.h"
 #include "launcher/sitelogin.h"
@@ -33,9 +33,8 @@ void TestSiteLogin::overlappingAttemptsKeepTheirOwnCredentials()
         return response;
     });
     QVERIFY(site.start());
-    ClientConfig config;
-    LauncherSettings settings(std::make_shared<MemoryCredentialStore>());
-    SiteLogin login(config, settings, home.settingsFilePath());
+    LauncherSettings settings(std::make_shared<MemoryCredentialStore>(), home.settingsFilePath());
+    SiteLogin login(settings, Clock::system());
     QSignalSpy succeeded(&login, &SiteLogin::loggedIn);
     QSignalSpy failed(&login, &SiteLogin::loginFailed);
 

@@ -74,29 +74,29 @@ void TestKeychainCredentialStore::settingsKeepPasswordInStore()
     const QString bob = account(QStringLiteral("bob"));
     auto store = std::make_shared<KeychainCredentialStore>();
 
-    LauncherSettings settings(store);
+    LauncherSettings settings(store, path);
     settings.setSavedUsername(alice);
     settings.setSavedPassword(QStringLiteral("secret"));
-    QVERIFY(settings.save(path));
+    QVERIFY(settings.save());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("secret"));
 
-    LauncherSettings nextStart(store);
+    LauncherSettings nextStart(store, path);
     QSignalSpy loaded(&nextStart, &LauncherSettings::loaded);
-    QVERIFY(nextStart.load(path));
+    QVERIFY(nextStart.load());
     QVERIFY(loaded.count() == 1 || loaded.wait(15000));
     QCOMPARE(nextStart.savedPassword(), QStringLiteral("secret"));
 
     nextStart.setSavedUsername(bob);
     nextStart.setSavedPassword(QStringLiteral("other"));
-    QVERIFY(nextStart.save(path));
+    QVERIFY(nextStart.save());
     QCOMPARE(storedPassword(*store, alice), QString());
     QCOMPARE(storedPassword(*store, bob), QStringLiteral("other"));
 
     nextStart.setSavedUsername(QString());
     nextStart.setSavedPassword(QString());
-    QVERIFY(nextStart.save(path));
+    QVERIFY(nextStart.save());
     QCOMPARE(storedPassword(*store, bob), QString());
 }
 

@@ -150,8 +150,8 @@ void TestLauncherSettings::load()
     for (auto entry = storeBefore.cbegin(); entry != storeBefore.cend(); ++entry)
         m_store->writePassword(entry.key(), entry.value());
 
-    LauncherSettings settings(m_store);
-    QCOMPARE(settings.load(m_path), loaded);
+    LauncherSettings settings(m_store, m_path);
+    QCOMPARE(settings.load(), loaded);
     QCOMPARE(settings.savedUsername(), username);
     QCOMPARE(settings.savedPassword(), password);
     QCOMPARE(settings.savedJoystickState(), joystick);
@@ -214,22 +214,22 @@ void TestLauncherSettings::saveAfterLogins()
     for (auto entry = storeBefore.cbegin(); entry != storeBefore.cend(); ++entry)
         m_store->writePassword(entry.key(), entry.value());
 
-    LauncherSettings settings(m_store);
-    settings.load(m_path);
+    LauncherSettings settings(m_store, m_path);
+    settings.load();
     if (logins.isEmpty())
-        QVERIFY(settings.save(m_path));
+        QVERIFY(settings.save());
     for (const QString &login : logins) {
         settings.setSavedUsername(login.section(QLatin1Char(':'), 0, 0));
         settings.setSavedPassword(login.section(QLatin1Char(':'), 1));
-        QVERIFY(settings.save(m_path));
+        QVERIFY(settings.save());
     }
 
     QCOMPARE(readFile(), fileAfter);
     QCOMPARE(m_store->entries(), storeAfter);
 
     // The next start finds the same credentials.
-    LauncherSettings nextStart(m_store);
-    QVERIFY(nextStart.load(m_path));
+    LauncherSettings nextStart(m_store, m_path);
+    QVERIFY(nextStart.load());
     QCOMPARE(nextStart.savedUsername(), settings.savedUsername());
     QCOMPARE(nextStart.savedPassword(), settings.savedPassword());
 }
@@ -237,12 +237,12 @@ void TestLauncherSettings::saveAfterLogins()
 void TestLauncherSettings::saveIntoMissingDirectory()
 {
     const QString path = m_dir.filePath(QStringLiteral("missing/vandrel-launcher-config.json"));
-    LauncherSettings settings(m_store);
+    LauncherSettings settings(m_store, path);
     settings.setSavedUsername(QStringLiteral("alice"));
     settings.setSavedPassword(QStringLiteral("secret"));
     LogCapture log;
 
-    QVERIFY(!settings.save(path));
+    QVERIFY(!settings.save());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(settings.savedUsername(), QStringLiteral("alice"));
     QCOMPARE(settings.savedPassword(), QStringLiteral("secret"));
@@ -251,7 +251,7 @@ void TestLauncherSettings::saveIntoMissingDirectory()
     QVERIFY(log.anyContains(QStringLiteral("Could not save the settings to \"%1\"").arg(path)));
 
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("missing")));
-    QVERIFY(settings.save(path));
+    QVERIFY(settings.save());
     QVERIFY(QFile::exists(path));
     QCOMPARE(m_store->entries(), (StoreEntries{{"alice", "secret"}}));
 }
@@ -278,18 +278,18 @@ void TestLauncherSettings::onlyRegularFilesAreReadAndReplaced()
     else
         writeFile(R"({"savedUsername": "alice"})" + QByteArray(64 * 1024, ' '));
     const QFileInfo before(m_path);
-    LauncherSettings settings(m_store);
+    LauncherSettings settings(m_store, m_path);
     QSignalSpy loaded(&settings, &LauncherSettings::loaded);
     LogCapture log;
 
-    QVERIFY(!settings.load(m_path));
+    QVERIFY(!settings.load());
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(settings.savedUsername(), QString());
     QVERIFY(log.anyContains(QStringLiteral("Not reading the settings file")));
 
     settings.setSavedUsername(QStringLiteral("alice"));
     settings.setSavedPassword(QStringLiteral("secret"));
-    QCOMPARE(settings.save(m_path), standing == "large file");
+    QCOMPARE(settings.save(), standing == "large file");
     const QFileInfo after(m_path);
     QCOMPARE(after.isSymLink(), before.isSymLink());
     QCOMPARE(after.isDir(), before.isDir());
@@ -306,12 +306,12 @@ void TestLauncherSettings::linkToRegularFileIsFollowed()
         file.write(R"({"savedUsername": "alice"})");
     }
     QVERIFY(QFile::link(target, m_path));
-    LauncherSettings settings(m_store);
-    QVERIFY(settings.load(m_path));
+    LauncherSettings settings(m_store, m_path);
+    QVERIFY(settings.load());
     QCOMPARE(settings.savedUsername(), QStringLiteral("alice"));
 
     settings.setSavedUsername(QStringLiteral("bob"));
-    QVERIFY(settings.save(m_path));
+    QVERIFY(settings.save());
     QVERIFY(QFileInfo(m_path).isSymLink());
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -330,12 +330,12 @@ void TestLauncherSettings::fileAndFolderAreTheOwnersAlone()
         QFile file(stale);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    LauncherSettings settings(m_store);
-    settings.load(path);
+    LauncherSettings settings(m_store, path);
+    settings.load();
     QVERIFY(!QFile::exists(stale));
 
     settings.setSavedUsername(QStringLiteral("alice"));
-    QVERIFY(settings.save(path));
+    QVERIFY(settings.save());
     QCOMPARE(accessMode(path), 0600);
 }
 

@@ -30,21 +30,21 @@ void TestUnreachableCredentialStore::behavesAsEmptyStore()
     LogCapture log;
     auto store = std::make_shared<KeychainCredentialStore>();
 
-    LauncherSettings settings(store);
+    LauncherSettings settings(store, path);
     QSignalSpy loaded(&settings, &LauncherSettings::loaded);
-    QVERIFY(settings.load(path));
+    QVERIFY(settings.load());
     QVERIFY(loaded.wait());
     QCOMPARE(settings.savedUsername(), QStringLiteral("alice"));
     QCOMPARE(settings.savedPassword(), QString());
 
     QVERIFY(!settings.passwordNotRemembered());
     settings.setSavedPassword(QStringLiteral("secret"));
-    QVERIFY(settings.save(path));
+    QVERIFY(settings.save());
     QVERIFY(TestEnvironment::waitUntilIdle(*store));
     QVERIFY(settings.passwordNotRemembered());
-    LauncherSettings nextStart(store);
+    LauncherSettings nextStart(store, path);
     QSignalSpy loadedAgain(&nextStart, &LauncherSettings::loaded);
-    QVERIFY(nextStart.load(path));
+    QVERIFY(nextStart.load());
     QVERIFY(loadedAgain.wait());
     QCOMPARE(nextStart.savedUsername(), QStringLiteral("alice"));
     QCOMPARE(nextStart.savedPassword(), QString());

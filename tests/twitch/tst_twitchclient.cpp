@@ -1,7 +1,10 @@
 #include "faketwitch.h"
 #include "logcapture.h"
+#include "testclock.h"
 #include "testenvironment.h"
+#include "twitch/boxartfetcher.h"
 #include "twitch/twitchclient.h"
+#include "twitch/twitchdiskcache.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -17,9 +20,6 @@ namespace
 {
 
 constexpr int timeout = 30000;
-// Short enough that a row waiting for it stays quick, long enough for a loopback
-// TLS handshake on a busy machine.
-constexpr int shortTransferTimeoutMs = 1500;
 const QString gameId = QStringLiteral("509658");
 
 enum class Stage { Search, Games, Picture };
@@ -122,6 +122,7 @@ private:
     std::unique_ptr<TwitchClient> newClient();
     bool reportLive(TwitchClient &client, const QString &channel);
 
+    TestClock clock;
     std::unique_ptr<FakeTwitch> twitch;
     std::unique_ptr<LogCapture> log;
 };
@@ -141,8 +142,8 @@ void TestTwitchClient::cleanup()
 
 std::unique_ptr<TwitchClient> TestTwitchClient::newClient()
 {
-    return std::make_unique<TwitchClient>(QStringLiteral("the-client-id"),
-                                          QStringLiteral("the-token"));
+    return std::make_unique<TwitchClient>(
+        TwitchCredentials{QStringLiteral("the-client-id"), QStringLiteral("the-token")}, clock);
 }
 
 // Searches for a channel that the API answers as live with `gameId`.
@@ -150,8 +151,8 @@ bool TestTwitchClient::reportLive(TwitchClient &client, const QString &channel)
 {
     twitch->answerSearch(channel, liveAnswer(channel, gameId));
     QSignalSpy online(&client, &TwitchClient::channelOnline);
-    client.searchChannel(channel);
-    return online.wait(timeout) && online.constFirst().constFirst().toString() == channel;
+    client.searchChannel(0, channel);
+    return online.wait(timeout) && online.constFirst().at(1).toString() == channel;
 }
 
 void TestTwitchClient::searchReply_data()
@@ -214,12 +215,12 @@ void TestTwitchClient::searchReply()
     auto client = newClient();
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
-    client->searchChannel(QStringLiteral("Vandrel_TV"));
+    client->searchChannel(4, QStringLiteral("Vandrel_TV"));
 
     QTRY_COMPARE_WITH_TIMEOUT(online.count() + offline.count(), 1, timeout);
     QSignalSpy &reported = live ? online : offline;
     QCOMPARE(reported.count(), 1);
-    QCOMPARE(reported.constFirst().constFirst().toString(), QStringLiteral("Vandrel_TV"));
+    QCOMPARE(reported.constFirst(), (QList<QVariant>{4, QStringLiteral("Vandrel_TV")}));
     QCOMPARE(client->gameName(QStringLiteral("Vandrel_TV")), gameName);
     QVERIFY(log->contains(
         QStringLiteral(R"(Remembering channel "Vandrel_TV" to have game id "%1")").arg(game)));
@@ -299,12 +300,13 @@ void TestTwitchClient::boxArt()
     QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
 
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
-    client->requestBoxArt(QStringLiteral("Vandrel_TV"), 150, 200);
+    client->requestBoxArt(3, QStringLiteral("Vandrel_TV"), 150, 200);
     QVERIFY(images.wait(timeout));
 
     QCOMPARE(images.count(), 1);
-    QCOMPARE(images.constFirst().at(0).toString(), QStringLiteral("Vandrel_TV"));
-    const QPixmap pixmap = images.constFirst().at(1).value<QPixmap>();
+    QCOMPARE(images.constFirst().at(0).toInt(), 3);
+    QCOMPARE(images.constFirst().at(1).toString(), QStringLiteral("Vandrel_TV"));
+    const QPixmap pixmap = images.constFirst().at(2).value<QPixmap>();
     QCOMPARE(pixmap.isNull(), !pictureSize.isValid());
     if (pictureSize.isValid())
         QCOMPARE(pixmap.size(), pictureSize);
@@ -322,10 +324,10 @@ void TestTwitchClient::credentialsOnlyReachTheApi()
     twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art.png")));
     twitch->servePicture(QStringLiteral("/art.png"), FakeTwitch::encodedImage(QSize(4, 4), "PNG"));
     auto client = newClient();
-    client->setCredentials(QStringLiteral("renewed-id"), QStringLiteral("renewed-token"));
+    client->setCredentials({QStringLiteral("renewed-id"), QStringLiteral("renewed-token")});
     QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
-    client->requestBoxArt(QStringLiteral("Vandrel_TV"), 150, 200);
+    client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
     QVERIFY(images.wait(timeout));
 
     const QList<TestHttpsServer::Request> apiRequests = twitch->api().requests();
@@ -350,15 +352,15 @@ void TestTwitchClient::sameGameOnTwoChannels()
     QVERIFY(reportLive(*client, QStringLiteral("Vandrel_live")));
 
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
-    client->requestBoxArt(QStringLiteral("Vandrel_live"), 150, 200);
-    client->requestBoxArt(QStringLiteral("Vandrel_TV"), 150, 200);
-    client->requestBoxArt(QStringLiteral("Vandrel_live"), 150, 200);
+    client->requestBoxArt(1, QStringLiteral("Vandrel_live"), 150, 200);
+    client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
+    client->requestBoxArt(1, QStringLiteral("Vandrel_live"), 150, 200);
     QTRY_COMPARE_WITH_TIMEOUT(images.count(), 2, timeout);
 
-    QCOMPARE(images.at(0).at(0).toString(), QStringLiteral("Vandrel_live"));
-    QCOMPARE(images.at(1).at(0).toString(), QStringLiteral("Vandrel_TV"));
+    QCOMPARE(images.at(0).mid(0, 2), (QList<QVariant>{1, QStringLiteral("Vandrel_live")}));
+    QCOMPARE(images.at(1).mid(0, 2), (QList<QVariant>{0, QStringLiteral("Vandrel_TV")}));
     for (const QList<QVariant> &image : images)
-        QCOMPARE(image.at(1).value<QPixmap>().size(), QSize(12, 16));
+        QCOMPARE(image.at(2).value<QPixmap>().size(), QSize(12, 16));
     QCOMPARE(twitch->pictures().requests().size(), 1);
     QCOMPARE(twitch->api().requests().constLast().target, QByteArray("/helix/games?id=509658"));
     QCOMPARE(twitch->api().requests().size(), 3);
@@ -374,16 +376,17 @@ void TestTwitchClient::searchUnderWayAnswersEveryAsk()
     auto client = newClient();
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
 
-    client->searchChannel(channels[0]);
-    client->searchChannel(channels[1]);
-    client->searchChannel(channels[0]);
+    // Two channel numbers may name the same channel: each ask keeps its number.
+    client->searchChannel(0, channels[0]);
+    client->searchChannel(1, channels[1]);
+    client->searchChannel(2, channels[0]);
     QTRY_COMPARE_WITH_TIMEOUT(online.count(), 3, timeout);
     QCOMPARE(twitch->api().requests().size(), 2);
-    QStringList reported;
+    QMultiMap<QString, int> reported;
     for (const QList<QVariant> &report : online)
-        reported << report.constFirst().toString();
-    QCOMPARE(reported.count(channels[0]), 2);
-    QCOMPARE(reported.count(channels[1]), 1);
+        reported.insert(report.at(1).toString(), report.at(0).toInt());
+    QCOMPARE(reported.values(channels[0]), (QList<int>{2, 0}));
+    QCOMPARE(reported.values(channels[1]), QList<int>{1});
 
     // Once answered, the next ask is a new search.
     QVERIFY(reportLive(*client, channels[0]));
@@ -392,10 +395,10 @@ void TestTwitchClient::searchUnderWayAnswersEveryAsk()
 
 void TestTwitchClient::rateLimitHoldsHelixRequestsUntilReset()
 {
-    const qint64 resetSeconds = QDateTime::currentSecsSinceEpoch() + 2;
+    const qint64 resetSeconds = clock.currentMSecsSinceEpoch() / 1000 + 2;
     QList<qint64> arrivals;
     twitch->api().setHandler([&](const TestHttpsServer::Request &request) {
-        arrivals << QDateTime::currentMSecsSinceEpoch();
+        arrivals << clock.currentMSecsSinceEpoch();
         TestHttpsServer::Response response;
         response.contentType = "application/json";
         if (arrivals.size() == 1) {
@@ -412,9 +415,14 @@ void TestTwitchClient::rateLimitHoldsHelixRequestsUntilReset()
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
 
-    client->searchChannel(QStringLiteral("Vandrel_TV"));
+    client->searchChannel(0, QStringLiteral("Vandrel_TV"));
     QTRY_VERIFY_WITH_TIMEOUT(log->anyContains(QStringLiteral("request budget")), timeout);
-    client->searchChannel(QStringLiteral("Vandrel_live"));
+    client->searchChannel(1, QStringLiteral("Vandrel_live"));
+    QVERIFY(log->anyContains(QStringLiteral("Holding network request until Twitch renews")));
+    clock.advance(resetSeconds * 1000 - clock.currentMSecsSinceEpoch() - 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(arrivals.size(), 1);
+    clock.advance(1);
     QTRY_COMPARE_WITH_TIMEOUT(online.count(), 2, timeout);
 
     // Nothing was reported offline for the refusal, and nothing went out before the reset.
@@ -439,15 +447,27 @@ void TestTwitchClient::boxArtKeptForTheRunAndOnDisk()
         QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
         QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
         for (int ask = 1; ask <= 2; ++ask) {
-            client->requestBoxArt(QStringLiteral("Vandrel_TV"), 150, 200);
+            client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
             QTRY_COMPARE_WITH_TIMEOUT(images.count(), ask, timeout);
-            QCOMPARE(images.constLast().at(1).value<QPixmap>().size(), QSize(15, 20));
+            QCOMPARE(images.constLast().at(2).value<QPixmap>().size(), QSize(15, 20));
         }
         // A search each run; the games answer and the picture only in the first, the
         // second finds both on disk.
         QCOMPARE(twitch->pictures().requests().size(), 1);
         QCOMPARE(twitch->api().requests().size(), run + 1);
     }
+
+    // Past its week a kept entry counts no more: both are fetched again.
+    clock.advance(qint64{TwitchDiskCache::keepDays} * 24 * 3600 * 1000 + 1000);
+    auto client = newClient();
+    client->setCacheDirectory(cacheFolder.path());
+    QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+    QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+    client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, timeout);
+    QCOMPARE(images.constLast().at(2).value<QPixmap>().size(), QSize(15, 20));
+    QCOMPARE(twitch->pictures().requests().size(), 2);
+    QCOMPARE(twitch->api().requests().size(), 5);
 }
 
 void TestTwitchClient::channelWithoutGame_data()
@@ -468,7 +488,7 @@ void TestTwitchClient::channelWithoutGame()
         twitch->answerSearch(QStringLiteral("Vandrel_ns"), searchAnswer);
         QSignalSpy searched(client.get(), &TwitchClient::channelOffline);
         QSignalSpy live(client.get(), &TwitchClient::channelOnline);
-        client->searchChannel(QStringLiteral("Vandrel_ns"));
+        client->searchChannel(5, QStringLiteral("Vandrel_ns"));
         QTRY_COMPARE_WITH_TIMEOUT(searched.count() + live.count(), 1, timeout);
     }
     const int apiRequests = twitch->api().requests().size();
@@ -476,10 +496,10 @@ void TestTwitchClient::channelWithoutGame()
 
     // Asked twice: the first ask leaves nothing behind that holds up the second.
     for (int ask = 1; ask <= 2; ++ask) {
-        client->requestBoxArt(QStringLiteral("Vandrel_ns"), 150, 200);
+        client->requestBoxArt(5, QStringLiteral("Vandrel_ns"), 150, 200);
         QCOMPARE(images.count(), ask);
-        QCOMPARE(images.constLast().at(0).toString(), QStringLiteral("Vandrel_ns"));
-        QVERIFY(images.constLast().at(1).value<QPixmap>().isNull());
+        QCOMPARE(images.constLast().mid(0, 2), (QList<QVariant>{5, QStringLiteral("Vandrel_ns")}));
+        QVERIFY(images.constLast().at(2).value<QPixmap>().isNull());
     }
     QCOMPARE(twitch->api().requests().size(), apiRequests);
     QVERIFY(log->contains(
@@ -494,12 +514,11 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried_data()
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("reason");
 
-    const QString late =
-        QStringLiteral("no complete answer within %1 ms").arg(shortTransferTimeoutMs);
+    const QString late = QStringLiteral("no complete answer within 15000 ms");
     const QList<std::tuple<const char *, Stage, qint64>> stages{
-        {"search", Stage::Search, TwitchClient::maxAnswerBytes},
-        {"games", Stage::Games, TwitchClient::maxAnswerBytes},
-        {"picture", Stage::Picture, TwitchClient::maxPictureBytes}};
+        {"search", Stage::Search, HelixTransport::maxAnswerBytes},
+        {"games", Stage::Games, HelixTransport::maxAnswerBytes},
+        {"picture", Stage::Picture, BoxArtFetcher::maxPictureBytes}};
     for (const auto &[name, stage, limit] : stages) {
         QTest::addRow("%s never answers", name) << stage << Failure::Silence << late;
         QTest::addRow("%s trickles", name) << stage << Failure::Trickle << late;
@@ -540,23 +559,32 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
                                                       : "/art.png";
     if (failure != Failure::ErrorStatus)
         server.answerHostile(target, hostileKind(failure));
-    const bool limitedBySize =
-        failure == Failure::EndlessBody || failure == Failure::HugeDeclaredBody;
-    if (!limitedBySize)
-        client->setTransferTimeoutMs(shortTransferTimeoutMs);
+    // Only the deadline ends a silent or trickling answer; the others end before it.
+    const bool endedByDeadline = failure == Failure::Silence || failure == Failure::Trickle;
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+    const int requestsBefore = server.requests().size();
 
     if (stage == Stage::Search) {
-        client->searchChannel(channels[0]);
+        client->searchChannel(0, channels[0]);
+    } else {
+        for (int gameNo = 0; gameNo < 2; ++gameNo)
+            client->requestBoxArt(gameNo, channels[gameNo], 150, 200);
+    }
+    if (endedByDeadline) {
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), requestsBefore + 1, timeout);
+        clock.advance(client->transferTimeoutMs() - 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(offline.count() + images.count(), 0);
+        clock.advance(1);
+    }
+    if (stage == Stage::Search) {
         QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 1, timeout);
     } else {
-        for (const QString &channel : channels)
-            client->requestBoxArt(channel, 150, 200);
         QTRY_COMPARE_WITH_TIMEOUT(images.count(), 2, timeout);
-        for (int i = 0; i < 2; ++i) {
-            QCOMPARE(images.at(i).at(0).toString(), channels[i]);
-            QVERIFY(images.at(i).at(1).value<QPixmap>().isNull());
+        for (int gameNo = 0; gameNo < 2; ++gameNo) {
+            QCOMPARE(images.at(gameNo).mid(0, 2), (QList<QVariant>{gameNo, channels[gameNo]}));
+            QVERIFY(images.at(gameNo).at(2).value<QPixmap>().isNull());
         }
     }
     QVERIFY(log->anyContains(QStringLiteral("\" failed: \"")));
@@ -566,13 +594,12 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
     server.answerWell();
     twitch->servePicture(QStringLiteral("/art.png"), picture);
     twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art.png")));
-    client->setTransferTimeoutMs(timeout);
     if (stage == Stage::Search) {
         QVERIFY(reportLive(*client, channels[0]));
     } else {
-        client->requestBoxArt(channels[0], 150, 200);
+        client->requestBoxArt(0, channels[0], 150, 200);
         QTRY_COMPARE_WITH_TIMEOUT(images.count(), 3, timeout);
-        QCOMPARE(images.at(2).at(1).value<QPixmap>().size(), QSize(12, 16));
+        QCOMPARE(images.at(2).at(2).value<QPixmap>().size(), QSize(12, 16));
     }
     QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
 }
@@ -608,12 +635,12 @@ void TestTwitchClient::boxArtAddressThatIsNoWebAddress()
     QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
 
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
-    client->requestBoxArt(QStringLiteral("Vandrel_TV"), 150, 200);
+    client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
     QVERIFY(images.wait(timeout));
 
     QVERIFY(!fifo.wasOpened());
     QVERIFY(twitch->pictures().requests().isEmpty());
-    QVERIFY(images.constFirst().at(1).value<QPixmap>().isNull());
+    QVERIFY(images.constFirst().at(2).value<QPixmap>().isNull());
     QVERIFY(log->anyContains(QStringLiteral("is no web address, not fetched")));
     QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
 }
@@ -651,10 +678,10 @@ void TestTwitchClient::pictureDeclaringTooManyPixels()
     QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
 
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
-    client->requestBoxArt(QStringLiteral("Vandrel_TV"), 150, 200);
+    client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
     QVERIFY(images.wait(timeout));
 
-    const QPixmap pixmap = images.constFirst().at(1).value<QPixmap>();
+    const QPixmap pixmap = images.constFirst().at(2).value<QPixmap>();
     QCOMPARE(pixmap.isNull(), !pictureSize.isValid());
     if (pictureSize.isValid())
         QCOMPARE(pixmap.size(), pictureSize);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QtGlobal>
+#include <functional>
+
+class QObject;
+
+// Where time-based behaviour reads the time and waits: the system's clock in the program,
+// a clock that tests move on by hand, so that no test waits out a pause or a deadline.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+
+    // Milliseconds since the epoch.
+    virtual qint64 currentMSecsSinceEpoch() const = 0;
+    QDateTime currentDateTimeUtc() const;
+
+    // Calls `action` on `context`'s thread once `delayMs` have passed on this clock; never
+    // once `context` is gone.
+    virtual void singleShot(int delayMs, const QObject *context, std::function<void()> action) = 0;
+
+    // The system's clock, with Qt's timers for the waits.
+    static Clock &system();
+};

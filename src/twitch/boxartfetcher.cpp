@@ -1,0 +1,177 @@
+#include "twitch/boxartfetcher.h"
+
+#include "twitch/boxart.h"
+#include "twitch/helixanswer.h"
+#include "twitch/helixtransport.h"
+#include "twitch/twitchdiskcache.h"
+
+#include <QDebug>
+#include <QFutureWatcher>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QtConcurrent>
+#include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+BoxArtFetcher::BoxArtFetcher(HelixTransport &transport, Clock &clock, QObject *parent)
+    : QObject(parent), m_transport(transport), m_clock(clock)
+{
+    connect(&m_transport, &HelixTransport::idle, this, &BoxArtFetcher::releaseFreedMemoryWhenIdle);
+}
+
+BoxArtFetcher::~BoxArtFetcher() = default;
+
+void BoxArtFetcher::setCacheDirectory(const QString &directory)
+{
+    m_diskCache = std::make_unique<TwitchDiskCache>(directory, m_clock, this);
+}
+
+void BoxArtFetcher::request(int gameNo, const QString &channel, const QString &gameId, int width,
+                            int height)
+{
+    if (gameId.isEmpty()) {
+        // No game, no box art: nothing to download.
+        qDebug() << "Returning no image for channel" << channel << "as it shows no game";
+        emit pictureGot(gameNo, channel, QPixmap());
+        return;
+    }
+
+    const auto running = m_downloads.find(gameId);
+    if (running != m_downloads.end()) {
+        const bool waiting =
+            std::any_of(running->waiters.cbegin(), running->waiters.cend(),
+                        [gameNo](const Waiter &waiter) { return waiter.gameNo == gameNo; });
+        if (!waiting)
+            running->waiters.append({gameNo, channel});
+        return;
+    }
+
+    const QString boxArtTemplate = m_boxArtTemplates.value(gameId);
+    const QString imageUrl = HelixAnswer::sizedBoxArtAddress(boxArtTemplate, width, height);
+    const auto kept = m_pictures.constFind(imageUrl);
+    if (!boxArtTemplate.isEmpty() && kept != m_pictures.constEnd()) {
+        qDebug() << "Returning image for channel" << channel;
+        emit pictureGot(gameNo, channel, kept.value());
+        return;
+    }
+
+    m_downloads.insert(gameId, Download{width, height, {{gameNo, channel}}});
+    if (boxArtTemplate.isEmpty())
+        fetchGame(gameId);
+    else
+        fetchPicture(gameId, imageUrl);
+}
+
+void BoxArtFetcher::fetchGame(const QString &gameId)
+{
+    const QUrl url = m_transport.apiAddress(QStringLiteral("/helix/games"),
+                                            QUrlQuery{{QStringLiteral("id"), gameId}});
+    if (m_diskCache) {
+        // Only answers that named a web address are kept; a damaged file is asked anew.
+        const QString keptTemplate =
+            HelixAnswer::boxArtTemplate(m_diskCache->read(url, HelixTransport::maxAnswerBytes));
+        const QString keptAddress = HelixAnswer::sizedBoxArtAddress(keptTemplate, 1, 1);
+        if (m_transport.isWebAddress(QUrl(keptAddress, QUrl::TolerantMode))) {
+            fetchBoxArt(gameId, keptTemplate);
+            return;
+        }
+    }
+    m_transport.get(url, HelixTransport::maxAnswerBytes,
+                    [this, gameId, url](bool answered, const QByteArray &body) {
+                        if (!answered) {
+                            deliverPicture(gameId, QPixmap());
+                            return;
+                        }
+                        if (fetchBoxArt(gameId, HelixAnswer::boxArtTemplate(body)) && m_diskCache)
+                            m_diskCache->write(url, body);
+                    });
+}
+
+bool BoxArtFetcher::fetchBoxArt(const QString &gameId, const QString &boxArtTemplate)
+{
+    const Download download = m_downloads.value(gameId);
+    const QString channel = download.waiters.value(0).channel;
+    const QString imageUrl =
+        HelixAnswer::sizedBoxArtAddress(boxArtTemplate, download.width, download.height);
+
+    qDebug() << "Image URL for channel" << channel << "is" << imageUrl;
+    // The answer comes from afar: it must not make the launcher read a local file or
+    // anything else that is not a web page.
+    if (!m_transport.isWebAddress(QUrl(imageUrl, QUrl::TolerantMode))) {
+        qWarning() << "Box art address" << imageUrl << "for channel" << channel
+                   << "is no web address, not fetched";
+        deliverPicture(gameId, QPixmap());
+        return false;
+    }
+    m_boxArtTemplates.insert(gameId, boxArtTemplate);
+    fetchPicture(gameId, imageUrl);
+    return true;
+}
+
+void BoxArtFetcher::fetchPicture(const QString &gameId, const QString &imageUrl)
+{
+    const QUrl url(imageUrl, QUrl::TolerantMode);
+    if (m_diskCache) {
+        const QByteArray kept = m_diskCache->read(url, maxPictureBytes);
+        if (!kept.isEmpty()) {
+            decodePicture(gameId, imageUrl, kept, true);
+            return;
+        }
+    }
+    m_transport.get(url, maxPictureBytes,
+                    [this, gameId, imageUrl](bool answered, const QByteArray &bytes) {
+                        if (answered)
+                            decodePicture(gameId, imageUrl, bytes, false);
+                        else
+                            deliverPicture(gameId, QPixmap());
+                    });
+}
+
+void BoxArtFetcher::decodePicture(const QString &gameId, const QString &imageUrl,
+                                  const QByteArray &bytes, bool fromDisk)
+{
+    // Decoding a picture can take longer than a frame; the window keeps drawing meanwhile.
+    // Channels asking for the game until then still share this download.
+    auto *decoding = new QFutureWatcher<QImage>(this);
+    connect(decoding, &QFutureWatcherBase::finished, this,
+            [this, decoding, gameId, imageUrl, bytes, fromDisk] {
+                decoding->deleteLater();
+                const QImage image = decoding->result();
+                if (image.isNull() && fromDisk) {
+                    // A damaged file in the cache folder: fetched anew.
+                    m_diskCache->remove(QUrl(imageUrl, QUrl::TolerantMode));
+                    fetchPicture(gameId, imageUrl);
+                    return;
+                }
+                const QPixmap pixmap = QPixmap::fromImage(image);
+                if (!pixmap.isNull()) {
+                    m_pictures.insert(imageUrl, pixmap);
+                    if (m_diskCache && !fromDisk)
+                        m_diskCache->write(QUrl(imageUrl, QUrl::TolerantMode), bytes);
+                }
+                deliverPicture(gameId, pixmap);
+            });
+    decoding->setFuture(QtConcurrent::run(&BoxArt::decode, bytes));
+}
+
+void BoxArtFetcher::deliverPicture(const QString &gameId, const QPixmap &pixmap)
+{
+    const Download download = m_downloads.take(gameId);
+    qDebug() << "Returning image for channel" << download.waiters.value(0).channel;
+    for (const Waiter &waiter : download.waiters)
+        emit pictureGot(waiter.gameNo, waiter.channel, pixmap);
+    releaseFreedMemoryWhenIdle();
+}
+
+void BoxArtFetcher::releaseFreedMemoryWhenIdle()
+{
+#ifdef __GLIBC__
+    // A refresh frees what its answers, TLS handshakes and picture decoding took, but
+    // scattered through the heap, where the C library keeps it from the system; once
+    // every picture is delivered it is handed back, some megabytes each time.
+    if (!m_transport.hasRepliesInFlight() && m_downloads.isEmpty())
+        malloc_trim(0);
+#endif
+}

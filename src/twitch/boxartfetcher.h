@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+class Clock;
+class HelixTransport;
+class TwitchDiskCache;
+
+// The box art of the games the channels show: the games answer names the picture's
+// address, the picture comes from the box-art host. A game is fetched once, whoever asks
+// while its download runs; its address and picture are kept for the run, and on disk with
+// a cache folder. Once every picture is delivered and nothing is in flight, the memory
+// the downloads freed goes back to the system.
+class BoxArtFetcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Box art is a small picture; a larger download is cut off.
+    static constexpr qint64 maxPictureBytes = qint64{4} * 1024 * 1024;
+
+    // The disk cache's age runs on `clock`.
+    BoxArtFetcher(HelixTransport &transport, Clock &clock, QObject *parent = nullptr);
+    ~BoxArtFetcher() override;
+
+    // Keeps games answers and pictures in this folder from one run to the next; without
+    // one they are kept for the run only.
+    void setCacheDirectory(const QString &directory);
+
+    // The box art of game `gameId` (empty: the channel shows none) at `width` by `height`
+    // for channel `gameNo`; answered by pictureGot, a null picture when there is none.
+    void request(int gameNo, const QString &channel, const QString &gameId, int width, int height);
+
+signals:
+    void pictureGot(int gameNo, QString channel, QPixmap pixmap);
+
+private:
+    struct Waiter {
+        int gameNo;
+        QString channel;
+    };
+    struct Download {
+        int width = 0;
+        int height = 0;
+        // The first one asked; the others asked while the download ran, and get the same
+        // picture in the order they asked.
+        QVector<Waiter> waiters;
+    };
+
+    void fetchGame(const QString &gameId);
+    // Whether the games answer's box-art address template gives an address that may be
+    // fetched; the picture is on its way then.
+    bool fetchBoxArt(const QString &gameId, const QString &boxArtTemplate);
+    void fetchPicture(const QString &gameId, const QString &imageUrl);
+    void decodePicture(const QString &gameId, const QString &imageUrl, const QByteArray &bytes,
+                       bool fromDisk);
+    // Hands the picture to every channel that waits for the game and ends its download.
+    void deliverPicture(const QString &gameId, const QPixmap &pixmap);
+    void releaseFreedMemoryWhenIdle();
+
+    HelixTransport &m_transport;
+    Clock &m_clock;
+    // Game id to its download under way.
+    QHash<QString, Download> m_downloads;
+    // Game id to the box-art address template of its games answer.
+    QHash<QString, QString> m_boxArtTemplates;
+    // Box-art address to its decoded picture.
+    QHash<QString, QPixmap> m_pictures;
+    std::unique_ptr<TwitchDiskCache> m_diskCache;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "network/requestsender.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVector>
+#include <functional>
+
+class Clock;
+
+struct TwitchCredentials {
+    QString clientId;
+    QString accessToken;
+};
+
+// The way to the Twitch Helix API and to the box-art host its answers name; the
+// credentials go to the API only. When Helix refuses a request for its spent request
+// budget, nothing more goes to it until the second it names for the renewal: the refused
+// request and those made meanwhile wait and are sent then. Once nothing is in flight, the
+// kept connections go.
+class HelixTransport : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A Helix answer for one channel or game is a few kilobytes.
+    static constexpr qint64 maxAnswerBytes = qint64{1024} * 1024;
+    // The longest pause after a refusal for the request budget, whatever Helix names:
+    // its budget is per minute.
+    static constexpr int maxRateLimitPauseMs = 60000;
+
+    // Gets the body of a complete answer with status 200; `answered` is false for any
+    // other outcome, and the body is empty then.
+    using Handler = std::function<void(bool answered, const QByteArray &body)>;
+
+    // The pause and the deadlines run on `clock`.
+    HelixTransport(const TwitchCredentials &credentials, Clock &clock, QObject *parent = nullptr);
+
+    void setCredentials(const TwitchCredentials &credentials);
+    int transferTimeoutMs() const { return m_sender.transferTimeoutMs(); }
+    void setTransferTimeoutMs(int milliseconds) { m_sender.setTransferTimeoutMs(milliseconds); }
+
+    // The address of `path` on the API with the query's items encoded.
+    QUrl apiAddress(const QString &path, const QUrlQuery &query = {}) const;
+    // Whether an address from an answer may be fetched: https, or plain http where the
+    // API itself is plain http (a loopback test service).
+    bool isWebAddress(const QUrl &url) const;
+
+    // Sends a GET whose outcome goes to `handler`, which knows what was asked.
+    void get(const QUrl &url, qint64 maxBodyBytes, const Handler &handler);
+    bool hasRepliesInFlight() const { return m_sender.repliesInFlight() > 0; }
+
+signals:
+    // Nothing is in flight any more and the kept connections are gone.
+    void idle();
+
+private:
+    struct PendingRequest {
+        QUrl url;
+        qint64 maxBodyBytes;
+        Handler handler;
+    };
+
+    void send(const PendingRequest &pending);
+    void handleOutcome(const RequestSender::Outcome &outcome, const PendingRequest &pending);
+    void pause(const QByteArray &resetHeader);
+    void resume(quint64 pauseNumber);
+    void dropIdleConnections();
+    bool isApiOrigin(const QUrl &url) const;
+
+    TwitchCredentials m_credentials;
+    Clock &m_clock;
+    RequestSender m_sender;
+    const QString m_apiBase;
+    QVector<PendingRequest> m_heldRequests;
+    bool m_paused = false;
+    qint64 m_pausedUntilMs = 0;
+    // Tells the end of the latest pause from those of earlier, shorter ones.
+    quint64 m_pauseNumber = 0;
+};

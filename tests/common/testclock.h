@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/clock.h"
+
+#include <QList>
+#include <QPointer>
+
+// A clock that stands still until a test moves it on; waits that end on the way fire
+// then, in the order of their ends.
+class TestClock : public Clock
+{
+public:
+    // Starts at the system's time, so that addresses and files dated by it look usual.
+    TestClock();
+
+    qint64 currentMSecsSinceEpoch() const override { return m_now; }
+    void singleShot(int delayMs, const QObject *context, std::function<void()> action) override;
+
+    void advance(qint64 milliseconds);
+    // How many waits have not fired yet (those of a context gone included).
+    int pendingWaits() const { return m_waits.size(); }
+
+private:
+    struct Wait {
+        qint64 end;
+        QPointer<const QObject> context;
+        std::function<void()> action;
+    };
+
+    qint64 m_now;
+    QList<Wait> m_waits;
+};
