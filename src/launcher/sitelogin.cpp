@@ -35,7 +35,7 @@ LoginProblem::Kind problemOfStatus(int status)
 SiteLogin::SiteLogin(LauncherSettings &settings, Clock &clock, QObject *parent)
     : QObject(parent), m_settings(settings), m_requests(clock, this)
 {
-    m_requests.setTransferTimeoutMs(20000);
+    m_requests.setTransferTimeoutMs(defaultTransferTimeoutMs);
     // Lets a problem travel through queued connections and into signal spies.
     qRegisterMetaType<LoginProblem::Kind>();
 }

@@ -21,6 +21,7 @@ class SiteLogin : public QObject
 public:
     // The login page carries a few kilobytes of configuration; a larger body is cut off.
     static constexpr qint64 maxPageBytes = qint64{1024} * 1024;
+    static constexpr int defaultTransferTimeoutMs = 20000;
 
     // The login's deadline runs on `clock`.
     SiteLogin(LauncherSettings &settings, Clock &clock, QObject *parent = nullptr);

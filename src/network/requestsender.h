@@ -42,7 +42,7 @@ public:
     using Completion = std::function<void(const Outcome &outcome)>;
 
     // Requests go over a manager made at the first one.
-    RequestSender(Clock &clock, QObject *parent = nullptr);
+    explicit RequestSender(Clock &clock, QObject *parent = nullptr);
     // Requests go over `network`, which outlives the sender.
     RequestSender(QNetworkAccessManager &network, Clock &clock, QObject *parent = nullptr);
 

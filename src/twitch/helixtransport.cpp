@@ -37,7 +37,7 @@ HelixTransport::HelixTransport(const TwitchCredentials &credentials, Clock &cloc
       m_apiBase(apiBaseWithoutTrailingSlash())
 {
     setCredentials(credentials);
-    m_sender.setTransferTimeoutMs(15000);
+    m_sender.setTransferTimeoutMs(defaultTransferTimeoutMs);
     // Not at once: a reply cut off by its limits finishes inside its own network signal.
     connect(&m_sender, &RequestSender::idle, this, &HelixTransport::dropIdleConnections,
             Qt::QueuedConnection);

@@ -32,6 +32,7 @@ public:
     // The longest pause after a refusal for the request budget, whatever Helix names:
     // its budget is per minute.
     static constexpr int maxRateLimitPauseMs = 60000;
+    static constexpr int defaultTransferTimeoutMs = 15000;
 
     // Gets the body of a complete answer with status 200; `answered` is false for any
     // other outcome, and the body is empty then.
