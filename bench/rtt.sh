@@ -180,8 +180,10 @@ lines_of() {
 }
 
 one_run() {
-    local run=$1 log="$out/cold-$run.log" warm="$out/warm-$run.log" before from seen
-    rm -rf "$work/home"
+    local run=$1 log warm before from seen
+    log="$out/cold-$run.log"
+    warm="$out/warm-$run.log"
+    rm -rf "${work:?}/home"
     mkdir -p "$work/home"
     export HOME="$work/home"
     start_measured "$work/frame" "$log" "$LAUNCHER_BIN" --moonlight-client "$CLIENT_BIN"
@@ -236,7 +238,7 @@ remember_pid $!
 wait_until 30 "the delay proxy" grep -q ready "$work/proxy.out"
 
 step "warming up"
-rm -rf "$work/home" && mkdir -p "$work/home" && export HOME="$work/home"
+rm -rf "${work:?}/home" && mkdir -p "$work/home" && export HOME="$work/home"
 start_measured "$work/frame" "$work/warm-up.log" "$LAUNCHER_BIN" --moonlight-client "$CLIENT_BIN"
 close_and_wait "$WINDOW" "$MEASURED_PID"
 
