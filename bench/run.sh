@@ -15,8 +15,15 @@
 #   --out DIR           where results.json and the raw logs go (default bench-out/DATE-TIME)
 #   after --             more options for vandrel-service-sim, e.g. --delay-ms 200
 # BENCH_BUILD_DIR (default build-bench) is configured as a Release build with the benchmark.
+#
+#        bench/run.sh --rtt-ms MS [--runs N] [--idle-seconds S] [--out DIR] [-- SIM-OPTIONS...]
+#   the round-trip benchmark instead, behind a delay proxy (bench/rtt.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+for argument in "$@"; do
+    [ "$argument" = -- ] && break
+    [ "$argument" = --rtt-ms ] && exec bash "$root/bench/rtt.sh" "$@"
+done
 
 runs=10
 idle_seconds=30

@@ -88,6 +88,21 @@ QList<QPair<QByteArray, QByteArray>> readAnswers(QSslSocket &socket, int wanted)
     return answers;
 }
 
+Headers helixHeaders(const QJsonObject &configuration)
+{
+    const QJsonObject twitch = configuration.value("twitch").toObject();
+    return {{"client-id", twitch.value("clientId").toString().toUtf8()},
+            {"Authorization", "Bearer " + twitch.value("secretKey").toString().toUtf8()}};
+}
+
+QString repeatedParameter(const QString &name, const QStringList &values)
+{
+    QStringList parameters;
+    for (const QString &value : values)
+        parameters << name + '=' + value;
+    return parameters.join('&');
+}
+
 } // namespace
 
 class TestServiceSim : public QObject
@@ -104,6 +119,9 @@ private slots:
     void helixRefusesWithoutCredentials_data();
     void helixRefusesWithoutCredentials();
     void helixLeadsToBoxArtOfEachGame();
+    void helixAnswersManyAtOnce_data();
+    void helixAnswersManyAtOnce();
+    void advertisesPublicAddresses();
     void sessionEnds_data();
     void sessionEnds();
     void keepAlive_data();
@@ -332,6 +350,117 @@ void TestServiceSim::helixLeadsToBoxArtOfEachGame()
     QCOMPARE(colours.size(), 2);
 }
 
+void TestServiceSim::helixAnswersManyAtOnce_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("answered"); // user_login or id of each entry, in order
+
+    const QStringList six = {"vandrel_tv",  "vandrel_live", "vandrel_chat",
+                             "vandrel_ps3", "vandrel_ps4",  "vandrel_ns"};
+    QStringList hundred = six;
+    for (int i = hundred.size(); i < 100; ++i)
+        hundred << QStringLiteral("someone_%1").arg(i);
+    QTest::newRow("streams: one channel")
+        << "streams?user_login=vandrel_ps3" << 200 << QStringList{"vandrel_ps3"};
+    QTest::newRow("streams: all six of a hundred, in channel order")
+        << "streams?" +
+               repeatedParameter("user_login", QStringList(hundred.mid(3)) << six.mid(0, 3))
+        << 200 << six;
+    QTest::newRow("streams: each channel once, whatever its case")
+        << "streams?user_login=Vandrel_NS&user_login=vandrel_ns&user_login=VANDREL_TV" << 200
+        << QStringList{"vandrel_tv", "vandrel_ns"};
+    QTest::newRow("streams: nobody live")
+        << "streams?user_login=someone_else&user_login=0" << 200 << QStringList();
+    QTest::newRow("streams: more than a hundred")
+        << "streams?" + repeatedParameter("user_login", hundred << "vandrel_tv") << 400
+        << QStringList();
+    QTest::newRow("games: one") << "games?id=50004" << 200 << QStringList{"50004"};
+    QTest::newRow("games: every known one asked") << "games?id=50006&id=99999&id=50001&id=50007"
+                                                  << 200 << QStringList{"50006", "50001", "50007"};
+    QStringList ids;
+    for (int i = 0; i < 101; ++i)
+        ids << QString::number(50001 + i);
+    QTest::newRow("games: more than a hundred")
+        << "games?" + repeatedParameter("id", ids) << 400 << QStringList();
+}
+
+void TestServiceSim::helixAnswersManyAtOnce()
+{
+    QFETCH(QString, query);
+    QFETCH(int, status);
+    QFETCH(QStringList, answered);
+
+    const HttpAnswer answer = get(m_sim.environment("VANDREL_TWITCH_API_URL") + "/helix/" + query,
+                                  helixHeaders(m_configuration));
+    QCOMPARE(answer.status, status);
+    const QJsonObject document = QJsonDocument::fromJson(answer.body).object();
+    if (status != 200) {
+        QCOMPARE(document.value("status").toInt(), status);
+        return;
+    }
+    const bool streams = query.startsWith("streams");
+    QCOMPARE(document.contains("pagination"), streams);
+    QStringList found;
+    for (const QJsonValue &value : document.value("data").toArray()) {
+        const QJsonObject entry = value.toObject();
+        found << entry.value(streams ? "user_login" : "id").toString();
+        if (!streams)
+            continue;
+        QCOMPARE(entry.value("user_name").toString().toLower(), found.last());
+        QCOMPARE(entry.value("type").toString(), QStringLiteral("live"));
+        // The game a stream names is the one the games endpoint knows by that id.
+        const HttpAnswer game = get(m_sim.environment("VANDREL_TWITCH_API_URL") +
+                                        "/helix/games?id=" + entry.value("game_id").toString(),
+                                    helixHeaders(m_configuration));
+        const QJsonObject gameDocument = QJsonDocument::fromJson(game.body).object();
+        QCOMPARE(gameDocument["data"][0]["name"].toString(), entry.value("game_name").toString());
+    }
+    QCOMPARE(found, answered);
+}
+
+void TestServiceSim::advertisesPublicAddresses()
+{
+    SimProcess proxiedSim;
+    QVERIFY(proxiedSim.start({"--public-site", "127.0.0.1:1001", "--public-helix", "127.0.0.1:1002",
+                              "--public-boxart", "127.0.0.1:1003", "--public-control",
+                              "127.0.0.1:1010", "--upgrade-version", "0.9"}));
+    QCOMPARE(proxiedSim.environment("VANDREL_SITE_URL"), QStringLiteral("https://127.0.0.1:1001"));
+    QCOMPARE(proxiedSim.environment("VANDREL_TWITCH_API_URL"),
+             QStringLiteral("https://127.0.0.1:1002"));
+    QCOMPARE(proxiedSim.environment("VANDREL_TWITCH_WEB_URL"),
+             QStringLiteral("https://127.0.0.1:1001/twitch"));
+
+    // Where it really listens, as a proxy in front of it would be told.
+    const auto listeningUrl = [&proxiedSim](const QString &server) {
+        const QRegularExpression line(server + QStringLiteral(": listening on port (\\d+)"));
+        return QStringLiteral("https://127.0.0.1:") + line.match(proxiedSim.log()).captured(1);
+    };
+    QVERIFY(m_tls.addCaCertificates(proxiedSim.environment("VANDREL_CA_CERTIFICATES")));
+    const HttpAnswer page = get(listeningUrl("Site") + loginPath,
+                                {{"Authorization", basicAuthorization("demo", "demo")}});
+    QCOMPARE(page.status, 200);
+    const QJsonObject configuration = clientConfiguration(page.body);
+    const QJsonArray channels = configuration.value("channels").toArray();
+    QCOMPARE(channels.size(), 6);
+    for (int i = 0; i < channels.size(); ++i)
+        QCOMPARE(channels.at(i)["controlServer"].toString(),
+                 QStringLiteral("127.0.0.1:%1").arg(1010 + i));
+    QCOMPARE(configuration["upgradeVersion"]["downloadUrl"].toString(),
+             QStringLiteral("https://127.0.0.1:1001/download"));
+
+    const HttpAnswer games =
+        get(listeningUrl("Helix") + "/helix/games?id=50001", helixHeaders(configuration));
+    QCOMPARE(games.status, 200);
+    const QJsonObject gamesDocument = QJsonDocument::fromJson(games.body).object();
+    const QString boxArt = gamesDocument["data"][0]["box_art_url"].toString();
+    QCOMPARE(boxArt, QStringLiteral("https://127.0.0.1:1003/boxart/50001-{width}x{height}.jpg"));
+    const QString atServer = QString(boxArt)
+                                 .replace("https://127.0.0.1:1003", listeningUrl("BoxArt"))
+                                 .replace("{width}x{height}", "150x200");
+    QCOMPARE(get(atServer).status, 200);
+}
+
 void TestServiceSim::sessionEnds_data()
 {
     QTest::addColumn<QString>("simulator");
@@ -441,18 +570,19 @@ void TestServiceSim::delayHoldsAnswers()
 
 void TestServiceSim::helixRateLimit()
 {
-    const QJsonObject twitch = m_tunedConfiguration.value("twitch").toObject();
-    const Headers headers = {
-        {"client-id", twitch.value("clientId").toString().toUtf8()},
-        {"Authorization", "Bearer " + twitch.value("secretKey").toString().toUtf8()}};
-    const QString search = m_tunedSim.environment("VANDREL_TWITCH_API_URL") +
-                           "/helix/search/channels?query=Vandrel_TV";
+    const Headers headers = helixHeaders(m_tunedConfiguration);
+    const QString api = m_tunedSim.environment("VANDREL_TWITCH_API_URL");
+    // Every endpoint draws on the same budget.
+    const QStringList requests = {"/helix/streams?user_login=vandrel_tv&user_login=vandrel_ns",
+                                  "/helix/games?id=50001&id=50002",
+                                  "/helix/search/channels?query=Vandrel_TV"};
 
+    const int requestsBefore = counts(m_tunedSim, "Helix:").requests;
     const qint64 startSeconds = QDateTime::currentSecsSinceEpoch();
     QList<int> statuses;
     HttpAnswer answer;
-    for (int i = 0; i < 3; ++i) {
-        answer = get(search, headers);
+    for (int i = 0; i < requests.size(); ++i) {
+        answer = get(api + requests.at(i), headers);
         statuses << answer.status;
         QCOMPARE(answer.headers.value("ratelimit-limit"), QByteArray("2"));
         QCOMPARE(answer.headers.value("ratelimit-remaining").toInt(), qMax(0, 1 - i));
@@ -462,6 +592,7 @@ void TestServiceSim::helixRateLimit()
     QVERIFY2(reset > startSeconds && reset <= QDateTime::currentSecsSinceEpoch() + 61,
              answer.headers.value("ratelimit-reset").constData());
     QCOMPARE(QJsonDocument::fromJson(answer.body).object().value("status").toInt(), 429);
+    QCOMPARE(counts(m_tunedSim, "Helix:").requests - requestsBefore, requests.size());
 }
 
 void TestServiceSim::logsNamesButNoPasswords()

@@ -22,6 +22,9 @@ QByteArray errorDocument(int status, const QString &error, const QString &messag
         .toJson(QJsonDocument::Compact);
 }
 
+// Helix takes at most this many of one repeated parameter.
+constexpr int maxRepeatedParameters = 100;
+
 } // namespace
 
 HttpsServer::Response HelixApi::handle(const HttpsServer::Request &request)
@@ -57,10 +60,26 @@ HttpsServer::Response HelixApi::answer(const HttpsServer::Request &request) cons
         qDebug() << "Helix: request without valid client id and token refused";
         response.status = 401;
         response.body = errorDocument(401, "Unauthorized", "OAuth token is missing or invalid");
+        return response;
+    }
+    const QString repeated = request.path == QLatin1String("/helix/streams") ? "user_login"
+                             : request.path == QLatin1String("/helix/games") ? "id"
+                                                                             : QString();
+    const QStringList values = request.query.allQueryItemValues(repeated, QUrl::FullyDecoded);
+    if (values.size() > maxRepeatedParameters) {
+        response.status = 400;
+        response.body = errorDocument(
+            400, "Bad Request",
+            QStringLiteral("The parameter \"%1\" was malformed: the value must be less than or "
+                           "equal to %2")
+                .arg(repeated)
+                .arg(maxRepeatedParameters));
     } else if (request.path == QLatin1String("/helix/search/channels")) {
         response.body = searchChannels(request.query.queryItemValue("query", QUrl::FullyDecoded));
+    } else if (request.path == QLatin1String("/helix/streams")) {
+        response.body = streams(values);
     } else if (request.path == QLatin1String("/helix/games")) {
-        response.body = games(request.query.allQueryItemValues("id", QUrl::FullyDecoded));
+        response.body = games(values);
     } else {
         response.status = 404;
         response.body = errorDocument(404, "Not Found", "");
@@ -81,8 +100,7 @@ QByteArray HelixApi::searchChannels(const QString &query) const
         const SimChannel &channel = ChannelCatalog::channels().at(index);
         if (query.isEmpty() || !channel.twitchName.contains(query, Qt::CaseInsensitive))
             continue;
-        const SimChannel &game =
-            m_switchedChannels.contains(index) ? ChannelCatalog::spareGame() : channel;
+        const SimChannel &game = gameOf(index);
         data.append(QJsonObject{
             {"broadcaster_login", channel.twitchName.toLower()},
             {"display_name", channel.twitchName},
@@ -94,6 +112,39 @@ QByteArray HelixApi::searchChannels(const QString &query) const
         });
     }
     return dataDocument(data);
+}
+
+QByteArray HelixApi::streams(const QStringList &logins) const
+{
+    // Only the live channels asked, each once; a login that is no channel is not live.
+    QJsonArray data;
+    for (int index = 0; index < ChannelCatalog::channels().size(); ++index) {
+        const SimChannel &channel = ChannelCatalog::channels().at(index);
+        if (!logins.contains(channel.twitchName, Qt::CaseInsensitive))
+            continue;
+        const SimChannel &game = gameOf(index);
+        const QString userId = QString::number(channel.gameId.toInt() + 1000);
+        data.append(QJsonObject{
+            {"id", QString::number(channel.gameId.toInt() + 9000)},
+            {"user_id", userId},
+            {"user_login", channel.twitchName.toLower()},
+            {"user_name", channel.twitchName},
+            {"game_id", game.gameId},
+            {"game_name", game.gameTitle},
+            {"type", "live"},
+            {"title", QStringLiteral("%1 on %2").arg(game.gameTitle, channel.twitchName)},
+            {"viewer_count", 1},
+            {"language", "en"},
+        });
+    }
+    return QJsonDocument(QJsonObject{{"data", data}, {"pagination", QJsonObject()}})
+        .toJson(QJsonDocument::Compact);
+}
+
+const SimChannel &HelixApi::gameOf(int channel) const
+{
+    return m_switchedChannels.contains(channel) ? ChannelCatalog::spareGame()
+                                                : ChannelCatalog::channels().at(channel);
 }
 
 QByteArray HelixApi::games(const QStringList &ids) const

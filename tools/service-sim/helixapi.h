@@ -3,10 +3,12 @@
 #include "httpsserver.h"
 #include "ratelimit.h"
 
+struct SimChannel;
+
 #include <QSet>
 
-// A Twitch Helix-compatible API for the six channels: channel search and games,
-// answering only requests that carry the service's client id and access token, within
+// A Twitch Helix-compatible API for the six channels: channel search, live streams
+// and games, answering only requests that carry the service's client id and access token, within
 // the request budget when one is set.
 class HelixApi
 {
@@ -25,7 +27,9 @@ private:
     HttpsServer::Response answer(const HttpsServer::Request &request) const;
     bool isAuthorised(const HttpsServer::Request &request) const;
     QByteArray searchChannels(const QString &query) const;
+    QByteArray streams(const QStringList &logins) const;
     QByteArray games(const QStringList &ids) const;
+    const SimChannel &gameOf(int channel) const;
 
     QString m_clientId;
     QString m_accessToken;

@@ -85,11 +85,15 @@ bool HttpsServer::start(quint16 port)
         qCritical() << m_name.constData() << "cannot listen on port" << port << errorString();
         return false;
     }
+    if (!m_name.isEmpty())
+        qDebug() << m_name.constData() << "listening on port" << serverPort();
     return true;
 }
 
 QString HttpsServer::baseUrl() const
 {
+    if (m_publicAddress.isSet())
+        return QStringLiteral("https://%1:%2").arg(m_publicAddress.host).arg(m_publicAddress.port);
     return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simoptions.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMap>
@@ -44,7 +46,9 @@ public:
 
     bool start(quint16 port);
     void setHandler(Handler handler) { m_handler = std::move(handler); }
-    QString baseUrl() const; // "https://127.0.0.1:<port>"
+    // "https://127.0.0.1:<port>", or the public address when one is set.
+    QString baseUrl() const;
+    void setPublicAddress(const PublicAddress &address) { m_publicAddress = address; }
     QByteArray name() const { return m_name; }
     void setKeepAlive(bool keepAlive) { m_keepAlive = keepAlive; }
     void setAnswerDelay(int milliseconds) { m_answerDelayMs = milliseconds; }
@@ -71,6 +75,7 @@ private:
     Handler m_handler;
     bool m_keepAlive = false;
     int m_answerDelayMs = 0;
+    PublicAddress m_publicAddress;
     Counts m_counts;
     QHash<QSslSocket *, Connection> m_connections;
 };

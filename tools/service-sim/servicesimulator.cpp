@@ -66,6 +66,7 @@ bool ServiceSimulator::start()
     m_boxArtServer = new HttpsServer(
         "BoxArt:", certificate, key,
         [this](const HttpsServer::Request &request) { return m_boxArt.handle(request); }, this);
+    m_boxArtServer->setPublicAddress(m_options.publicBoxArt);
     if (!m_boxArtServer->start(m_options.boxArtPort))
         return false;
     m_helix = std::make_unique<HelixApi>(m_clientId, m_accessToken, m_boxArtServer->baseUrl(),
@@ -76,6 +77,8 @@ bool ServiceSimulator::start()
     m_siteServer = new HttpsServer(
         "Site:", certificate, key,
         [this](const HttpsServer::Request &request) { return m_site->handle(request); }, this);
+    m_helixServer->setPublicAddress(m_options.publicHelix);
+    m_siteServer->setPublicAddress(m_options.publicSite);
     if (!m_helixServer->start(m_options.helixPort) || !m_siteServer->start(m_options.sitePort))
         return false;
     for (HttpsServer *server : httpsServers()) {
@@ -101,10 +104,15 @@ bool ServiceSimulator::start()
 QJsonObject ServiceSimulator::clientConfiguration() const
 {
     QJsonArray channels;
-    for (const ControlServer *server : m_controlServers) {
+    for (int i = 0; i < m_controlServers.size(); ++i) {
+        const ControlServer *server = m_controlServers.at(i);
+        const PublicAddress &address = m_options.publicControl;
+        const QString controlServer =
+            address.isSet() ? QStringLiteral("%1:%2").arg(address.host).arg(address.port + i)
+                            : QStringLiteral("127.0.0.1:%1").arg(server->port());
         channels.append(QJsonObject{
             {"twitchName", server->channel()},
-            {"controlServer", QStringLiteral("127.0.0.1:%1").arg(server->port())},
+            {"controlServer", controlServer},
             {"moonlightArguments", QJsonArray{"stream", "127.0.0.1", server->channel()}},
         });
     }

@@ -68,6 +68,22 @@ quint16 portValue(const QCommandLineParser &parser, const QString &name)
     return static_cast<quint16>(port);
 }
 
+PublicAddress publicAddress(const QCommandLineParser &parser, const QString &name, int ports)
+{
+    PublicAddress address;
+    if (!parser.isSet(name))
+        return address;
+    const QString value = parser.value(name);
+    const int colon = value.lastIndexOf(QLatin1Char(':'));
+    bool ok = false;
+    const uint port = value.mid(colon + 1).toUInt(&ok);
+    if (colon <= 0 || !ok || port == 0 || port > 65536u - ports)
+        fail(QStringLiteral("--%1 needs host:port").arg(name));
+    address.host = value.left(colon);
+    address.port = static_cast<quint16>(port);
+    return address;
+}
+
 int countValue(const QCommandLineParser &parser, const QString &name, const QString &unit)
 {
     bool ok = true;
@@ -107,6 +123,16 @@ SimOptions parseSimOptions(const QCoreApplication &app)
         {"helix-port", "Port of the Helix API.", "port", "0"},
         {"boxart-port", "Port of the box-art server.", "port", "0"},
         {"control-port-base", "Control servers on this port and the five after it.", "port", "0"},
+        {"public-site",
+         "Tell clients the web site is at host:port (a proxy in front of it) "
+         "instead of where it listens. The certificate names 127.0.0.1 only.",
+         "host:port"},
+        {"public-helix", "Tell clients the Helix API is at host:port.", "host:port"},
+        {"public-boxart", "Tell clients the box-art server is at host:port (in box_art_url).",
+         "host:port"},
+        {"public-control",
+         "Tell clients the control servers are at host:port and the five ports after it.",
+         "host:port"},
         {"check",
          "How a channel (name or number 0-5) answers CHECK: up, down, silent, refuse "
          "or line:TEXT (repeatable). Default: Vandrel_ps4=down, Vandrel_ns=refuse, "
@@ -150,6 +176,11 @@ SimOptions parseSimOptions(const QCoreApplication &app)
     options.controlPortBase = portValue(parser, "control-port-base");
     if (options.controlPortBase > 65535 - 5)
         fail(QStringLiteral("--control-port-base leaves no room for six ports"));
+    options.publicSite = publicAddress(parser, "public-site", 1);
+    options.publicHelix = publicAddress(parser, "public-helix", 1);
+    options.publicBoxArt = publicAddress(parser, "public-boxart", 1);
+    options.publicControl =
+        publicAddress(parser, "public-control", ChannelCatalog::channels().size());
     const QString seconds = QStringLiteral("seconds");
     options.keepAliveSeconds = countValue(parser, "keepalive-interval", seconds);
     options.dropAfterSeconds = countValue(parser, "drop-after", seconds);

@@ -13,6 +13,15 @@ struct CheckAnswer {
     QString line = QStringLiteral("UP");
 };
 
+// Where clients are told to find a server, when that is not where it listens (a proxy
+// in front of it).
+struct PublicAddress {
+    QString host;
+    quint16 port = 0; // 0: the server's own address
+
+    bool isSet() const { return port != 0; }
+};
+
 struct SimOptions {
     QHash<QString, QString> members; // user name to password
     QString stateDir;                // empty: a temporary directory
@@ -21,6 +30,10 @@ struct SimOptions {
     quint16 helixPort = 0;
     quint16 boxArtPort = 0;
     quint16 controlPortBase = 0;
+    PublicAddress publicSite;
+    PublicAddress publicHelix;
+    PublicAddress publicBoxArt;
+    PublicAddress publicControl; // the first of six consecutive ports
     int keepAliveSeconds = 10;
     int dropAfterSeconds = 0;
     bool keepAlive = false;            // HTTPS connections stay open for further requests
