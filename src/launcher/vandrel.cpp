@@ -1,6 +1,7 @@
 #include "launcher/vandrel.h"
 
 #include "launcher/channelboard.h"
+#include "launcher/channellistmodel.h"
 #include "launcher/gamesession.h"
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/sitelogin.h"
@@ -19,8 +20,9 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     LauncherSettings::createDirectory(LauncherSettings::defaultFilePath());
 
     m_login = new SiteLogin(m_config, m_settings, LauncherSettings::defaultFilePath(), this);
-    m_board = new ChannelBoard(m_config, this);
-    m_session = new GameSession(m_config, this);
+    m_board = new ChannelBoard(this);
+    m_session = new GameSession(this);
+    applyConfiguration();
     m_session->setClientLogPath(LogFile::defaultDirectory() +
                                 QStringLiteral("/moonlight-client.log"));
 
@@ -37,7 +39,12 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     connect(m_board, &ChannelBoard::channelOnline, this, &Vandrel::channelOnline);
     connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelOffline);
     connect(m_board, &ChannelBoard::pictureReceived, this, &Vandrel::channelImageGot);
-    connect(m_board, &ChannelBoard::checkedChannelsChanged, this, &Vandrel::checkedChannelsChanged);
+    connect(m_board->model(), &ChannelListModel::checkedChannelsChanged, this,
+            &Vandrel::checkedChannelsChanged);
+    // A new configuration starts every channel over.
+    connect(m_board->model(), &QAbstractItemModel::modelReset, this,
+            &Vandrel::checkedChannelsChanged);
+    connect(m_board->model(), &QAbstractItemModel::modelReset, this, &Vandrel::channelGamesChanged);
     // Every live-state report comes with the game's title as the search found it.
     connect(m_board, &ChannelBoard::channelOnline, this, &Vandrel::channelGamesChanged);
     connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelGamesChanged);
@@ -62,10 +69,15 @@ bool Vandrel::loginBusy() const
     return m_login->isBusy();
 }
 
+ChannelListModel *Vandrel::channels() const
+{
+    return m_board->model();
+}
+
 QVariantList Vandrel::checkedChannels() const
 {
     QVariantList channels;
-    for (const int gameNo : m_board->checkedChannels())
+    for (const int gameNo : m_board->model()->checkedChannels())
         channels.append(gameNo);
     return channels;
 }
@@ -73,8 +85,8 @@ QVariantList Vandrel::checkedChannels() const
 QStringList Vandrel::channelGames() const
 {
     QStringList games;
-    for (int gameNo = 0; gameNo < m_config.channelCount(); ++gameNo)
-        games.append(m_board->gameName(gameNo));
+    for (int gameNo = 0; gameNo < m_board->model()->rowCount(); ++gameNo)
+        games.append(m_board->model()->gameTitle(gameNo));
     return games;
 }
 
@@ -99,8 +111,15 @@ void Vandrel::logInWithSavedLogin()
         tryLogin(username, password);
 }
 
+void Vandrel::applyConfiguration()
+{
+    m_board->setConfiguration(m_config);
+    m_session->setConfiguration(m_config);
+}
+
 void Vandrel::reportLogin(const QString &username, const QString &password)
 {
+    applyConfiguration();
     m_board->setTwitchCredentials(m_config.clientId(), m_config.secretKey());
     emit loginSuccessful(username, password);
 }
@@ -179,6 +198,7 @@ QPixmap Vandrel::requestPixmap(const QString &id, QSize *size, const QSize &requ
 void Vandrel::setMoonligthClient(QString path)
 {
     m_config.setMoonlightPath(path);
+    m_session->setConfiguration(m_config);
     qDebug() << "Moonlight client path is set to" << path;
 }
 
