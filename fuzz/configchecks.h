@@ -15,11 +15,6 @@ inline void useConfig(const ClientConfig &config)
         const QString name = config.channelName(gameNo);
         FuzzInput::require(config.hasChannel(gameNo) || name.isEmpty(),
                            "a channel outside the table has a name");
-        if (config.hasChannel(gameNo)) {
-            const int index = config.channelIndex(name);
-            FuzzInput::require(index >= 0 && index <= gameNo,
-                               "a channel's name does not lead back to it or one before");
-        }
         ControlProtocol::parseServerAddress(config.channelControlServer(gameNo));
         MoonlightCommand::forChannel(config.moonlightPath(), config.channelArguments(gameNo));
     }

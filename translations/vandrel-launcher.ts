@@ -50,7 +50,7 @@
 <context>
     <name>GameWindow</name>
     <message>
-        <location filename="../res/qml/GameWindow.qml" line="+13"/>
+        <location filename="../res/qml/GameWindow.qml" line="+16"/>
         <source>Channel %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -75,7 +75,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -219,20 +219,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+112"/>
         <source>Order a game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Opens the order page in the browser.</source>
+        <source>Ordering games is not available yet; pressing it does nothing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+16"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
@@ -240,12 +240,12 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+32"/>
+        <location filename="../res/qml/main.qml" line="+52"/>
         <source>Vandrel Launcher v%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+48"/>
         <source>User name and password needed</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,11 +4,14 @@ Item {
     id: gameWindow
 
     property int gameNo: 0
-    property bool online: false
+    // The control server's last answer was that the channel can be started.
+    property bool available: false
     // Until its control server first answers, the tile does not know whether it is up.
-    readonly property bool checking: vandrel.checkedChannels.indexOf(gameNo) < 0
+    property bool checking: true
     // The Twitch name, known once the channel's live state has been reported.
     property string channelName: ""
+    // Changes with every picture that arrives for the channel.
+    property int pictureRevision: 0
     readonly property string shownName: channelName !== "" ? channelName
                                                            : qsTr("Channel %1").arg(gameNo + 1)
 
@@ -17,18 +20,18 @@ Item {
     clip: false
 
     // The game's title as Twitch last reported it, empty while unknown.
-    readonly property string game: vandrel.channelGames[gameNo] || ""
+    property string game: ""
     readonly property string stateText: checking ? qsTr("%1, checking").arg(shownName)
-                                                 : online ? qsTr("%1, online").arg(shownName)
-                                                          : qsTr("%1, offline").arg(shownName)
+                                                 : available ? qsTr("%1, online").arg(shownName)
+                                                             : qsTr("%1, offline").arg(shownName)
 
     Accessible.role: Accessible.Graphic
     Accessible.name: game !== "" ? qsTr("%1, showing %2").arg(stateText).arg(game) : stateText
 
     Image {
         anchors.centerIn: parent
-        source: gameWindow.online ? "qrc:/res/img/MainMenu/window_online.png"
-                                  : "qrc:/res/img/MainMenu/window_offline.png"
+        source: gameWindow.available ? "qrc:/res/img/MainMenu/window_online.png"
+                                     : "qrc:/res/img/MainMenu/window_offline.png"
     }
 
     Image {
@@ -38,7 +41,8 @@ Item {
         width: Constants.channelImageWidth
         height: Constants.channelImageHeight
         cache: false
-        source: "image://vandrel/" + gameWindow.gameNo + "/0"
+        // A new revision in the address makes the image ask the provider again.
+        source: "image://vandrel/" + gameWindow.gameNo + "/" + gameWindow.pictureRevision
     }
 
     Text {
@@ -52,18 +56,5 @@ Item {
         style: Text.Outline
         styleColor: "#000000"
         font.pixelSize: 16
-    }
-
-    Connections {
-        target: vandrel
-
-        // The provider answers every tile with its own channel's latest picture, so each
-        // arrival reloads all tiles; the alternating frame number defeats URL caching.
-        property int frameCounter: 0
-
-        function onChannelImageGot(game_no, channel, pixmap) {
-            frameCounter ^= 1
-            channelImage.source = "image://vandrel/" + gameWindow.gameNo + "/" + frameCounter
-        }
     }
 }

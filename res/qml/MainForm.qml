@@ -15,23 +15,8 @@ Rectangle {
     // The Alt keys work wherever the focus is on this screen, not only on the screen itself.
     Keys.forwardTo: [keysInput]
 
-    function tileOf(game_no) {
-        var tiles = [gameWindowOne, gameWindowTwo, gameWindowThree,
-                     gameWindowFour, gameWindowFive, gameWindowSix]
-        return game_no >= 0 && game_no < tiles.length ? tiles[game_no] : null
-    }
-
-    function setChannelState(game_no, online) {
-        var tile = tileOf(game_no)
-        if (tile)
-            tile.online = online
-    }
-
-    // A live-state report, online or offline, names the channel and asks for its picture.
-    function showLiveState(game_no, channel) {
-        var tile = tileOf(game_no)
-        if (tile)
-            tile.channelName = channel
+    // A live-state report, online or offline, asks for the channel's picture.
+    function showLiveState(game_no) {
         console.debug("MainWindow: setting image for channel " + game_no)
         vandrel.requestChannelImage(game_no, Constants.channelImageWidth,
                                     Constants.channelImageHeight)
@@ -39,7 +24,7 @@ Rectangle {
 
     function runChecks() {
         vandrel.runFirewallChecks()
-        for (var i = 0; i < 6; ++i)
+        for (var i = 0; i < channels.count; ++i)
             vandrel.checkChannelOnline(i)
     }
 
@@ -74,22 +59,21 @@ Rectangle {
     Connections {
         target: vandrel
 
+        // The tiles follow the channel model; these reports only leave a trace.
         function onControlConnectionAvailable(game_no) {
             console.debug("MainWindow: enabling channel " + game_no)
-            channelScreen.setChannelState(game_no, true)
         }
 
         function onControlConnectionUnavailable(game_no) {
             console.debug("MainWindow: disabling channel " + game_no)
-            channelScreen.setChannelState(game_no, false)
         }
 
         function onChannelOnline(game_no, channel) {
-            channelScreen.showLiveState(game_no, channel)
+            channelScreen.showLiveState(game_no)
         }
 
         function onChannelOffline(game_no, channel) {
-            channelScreen.showLiveState(game_no, channel)
+            channelScreen.showLiveState(game_no)
         }
     }
 
@@ -140,23 +124,61 @@ Rectangle {
         enabledImage: "qrc:/res/img/MainMenu/order_button.png"
         pressedImage: "qrc:/res/img/MainMenu/order_button_pressed.png"
         Accessible.name: qsTr("Order a game")
-        Accessible.description: qsTr("Opens the order page in the browser.")
+        Accessible.description: qsTr("Ordering games is not available yet; pressing it does nothing.")
         onClicked: vandrel.tryOrder()
     }
 
-    GameWindow { id: gameWindowOne; objectName: "gameWindowOne"; x: 69; y: 280; gameNo: 0 }
-    GameWindow { id: gameWindowTwo; objectName: "gameWindowTwo"; x: 264; y: 280; gameNo: 1 }
-    GameWindow { id: gameWindowThree; objectName: "gameWindowThree"; x: 459; y: 280; gameNo: 2 }
-    GameWindow { id: gameWindowFour; objectName: "gameWindowFour"; x: 654; y: 280; gameNo: 3 }
-    GameWindow { id: gameWindowFive; objectName: "gameWindowFive"; x: 849; y: 280; gameNo: 4 }
-    GameWindow { id: gameWindowSix; objectName: "gameWindowSix"; x: 1044; y: 280; gameNo: 5 }
+    // One tile and the start button below it for each channel, side by side.
+    Repeater {
+        id: channels
+        model: vandrel.channels
 
-    GameButton { id: gameButtonOne; objectName: "gameButtonOne"; x: 69; y: 522; width: 152; height: 150; gameNo: 0; enabled: gameWindowOne.online; tile: gameWindowOne; KeyNavigation.right: gameButtonTwo }
-    GameButton { id: gameButtonTwo; objectName: "gameButtonTwo"; x: 264; y: 522; width: 152; height: 150; gameNo: 1; enabled: gameWindowTwo.online; tile: gameWindowTwo; KeyNavigation.left: gameButtonOne; KeyNavigation.right: gameButtonThree }
-    GameButton { id: gameButtonThree; objectName: "gameButtonThree"; x: 459; y: 522; width: 152; height: 150; gameNo: 2; enabled: gameWindowThree.online; tile: gameWindowThree; KeyNavigation.left: gameButtonTwo; KeyNavigation.right: gameButtonFour }
-    GameButton { id: gameButtonFour; objectName: "gameButtonFour"; x: 654; y: 522; width: 152; height: 150; gameNo: 3; enabled: gameWindowFour.online; tile: gameWindowFour; KeyNavigation.left: gameButtonThree; KeyNavigation.right: gameButtonFive }
-    GameButton { id: gameButtonFive; objectName: "gameButtonFive"; x: 849; y: 522; width: 152; height: 150; gameNo: 4; enabled: gameWindowFive.online; tile: gameWindowFive; KeyNavigation.left: gameButtonFour; KeyNavigation.right: gameButtonSix }
-    GameButton { id: gameButtonSix; objectName: "gameButtonSix"; x: 1044; y: 522; width: 152; height: 150; gameNo: 5; enabled: gameWindowSix.online; tile: gameWindowSix; KeyNavigation.left: gameButtonFive }
+        readonly property var ordinals: ["One", "Two", "Three", "Four", "Five", "Six"]
+
+        // The arrow keys move between neighbouring start buttons.
+        onItemAdded: {
+            var before = itemAt(index - 1)
+            var after = itemAt(index + 1)
+            if (before) {
+                item.button.KeyNavigation.left = before.button
+                before.button.KeyNavigation.right = item.button
+            }
+            if (after) {
+                item.button.KeyNavigation.right = after.button
+                after.button.KeyNavigation.left = item.button
+            }
+        }
+
+        Item {
+            readonly property string ordinal: channels.ordinals[index] || String(index + 1)
+            readonly property alias button: button
+
+            GameWindow {
+                id: tile
+                objectName: "gameWindow" + parent.ordinal
+                x: 69 + index * 195
+                y: 280
+                gameNo: index
+                available: model.available
+                checking: !model.checked
+                channelName: model.liveStateKnown ? model.name : ""
+                game: model.gameTitle
+                pictureRevision: model.pictureRevision
+            }
+
+            GameButton {
+                id: button
+                objectName: "gameButton" + parent.ordinal
+                x: 69 + index * 195
+                y: 522
+                width: 152
+                height: 150
+                gameNo: index
+                enabled: tile.available
+                tile: tile
+            }
+        }
+    }
 
     Timer {
         id: refreshTimer

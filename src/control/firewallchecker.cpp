@@ -6,107 +6,94 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-namespace
-{
-
-const char targetProperty[] = "target";
-
-QString targetOf(const QObject *probe)
-{
-    return probe->property(targetProperty).toString();
-}
-
-} // namespace
-
 FirewallChecker::FirewallChecker(QObject *parent) : QObject(parent)
 {
-    qRegisterMetaType<QAbstractSocket::SocketError>();
+    qRegisterMetaType<QList<int>>();
 }
 
-void FirewallChecker::checkTargets(QStringList targets)
+void FirewallChecker::checkTargets(const QList<Target> &targets)
 {
-    m_pendingTargets = targets;
-    // Runs over the given list: a probe that fails at once changes only m_pendingTargets.
-    for (const QString &target : qAsConst(targets)) {
+    m_pendingProbes += targets.size();
+    for (const Target &target : targets) {
         auto *probe = new QTcpSocket(this);
         // Never holds more than one line, whatever the server sends.
         probe->setReadBufferSize(ControlProtocol::maxLineBytes);
-        probe->setProperty(targetProperty, target);
-        connect(probe, &QTcpSocket::readyRead, this, &FirewallChecker::checkAnswer);
-        connect(probe, &QTcpSocket::connected, this, &FirewallChecker::checkConnection);
-        connect(probe, SIGNAL(errorOccurred(QAbstractSocket::SocketError)), this,
-                SLOT(checkError(QAbstractSocket::SocketError)));
+        connect(probe, &QTcpSocket::readyRead, this,
+                [this, probe, target] { checkAnswer(probe, target); });
+        connect(probe, &QTcpSocket::connected, this,
+                [this, probe, target] { checkConnection(probe, target); });
+        connect(probe, &QTcpSocket::errorOccurred, this,
+                [this, probe, target](QAbstractSocket::SocketError error) {
+                    checkError(probe, target, error);
+                });
         auto *deadline = new QTimer(probe);
         deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, this, [this, probe] { expireProbe(probe); });
+        connect(deadline, &QTimer::timeout, this,
+                [this, probe, target] { expireProbe(probe, target); });
         deadline->start(m_probeDeadlineMs);
-        qDebug() << "FirewallChecker: Checking availability of target" << target;
-        const ControlProtocol::ServerAddress address = ControlProtocol::parseServerAddress(target);
+        qDebug() << "FirewallChecker: Checking availability of target" << target.address;
+        const ControlProtocol::ServerAddress address =
+            ControlProtocol::parseServerAddress(target.address);
         probe->connectToHost(address.host, address.port, QIODevice::ReadWrite);
     }
 }
 
-void FirewallChecker::checkConnection()
+void FirewallChecker::checkConnection(QTcpSocket *probe, const Target &target)
 {
-    auto *probe = qobject_cast<QTcpSocket *>(sender());
-    qDebug() << "FirewallChecker: Connection to" << targetOf(probe)
+    qDebug() << "FirewallChecker: Connection to" << target.address
              << "eastablished, waiting for status";
     probe->write(ControlProtocol::checkLine);
     probe->waitForBytesWritten(m_writeWaitMs);
 }
 
-void FirewallChecker::checkAnswer()
+void FirewallChecker::checkAnswer(QTcpSocket *probe, const Target &target)
 {
-    auto *probe = qobject_cast<QTcpSocket *>(sender());
     QString line;
     const ControlProtocol::LineRead read = ControlProtocol::readLine(*probe, &line);
     if (read == ControlProtocol::LineRead::Pending)
         return;
-    const QString target = targetOf(probe);
     if (read == ControlProtocol::LineRead::TooLong) {
-        qWarning() << "FirewallChecker: Target" << target << "sent no line break within"
+        qWarning() << "FirewallChecker: Target" << target.address << "sent no line break within"
                    << ControlProtocol::maxLineBytes << "bytes";
-        dropProbe(probe);
+        dropProbe(probe, target);
         return;
     }
     if (line == QLatin1String("UP")) {
-        qDebug() << "FirewallChecker: Target" << target << "reported to be UP";
-        emit targetAvailable(target);
+        qDebug() << "FirewallChecker: Target" << target.address << "reported to be UP";
+        emit targetAvailable(target.address, target.gameNos);
     } else {
-        qDebug() << "FirewallChecker: Target" << target << "reported to be DOWN";
-        emit targetUnavailable(target);
+        qDebug() << "FirewallChecker: Target" << target.address << "reported to be DOWN";
+        emit targetUnavailable(target.address, target.gameNos);
     }
     releaseProbe(probe);
     probe->disconnectFromHost();
-    settleTarget(target);
+    settleProbe();
 }
 
-void FirewallChecker::checkError(QAbstractSocket::SocketError error)
+void FirewallChecker::checkError(QTcpSocket *probe, const Target &target,
+                                 QAbstractSocket::SocketError error)
 {
-    auto *probe = qobject_cast<QTcpSocket *>(sender());
-    const QString target = targetOf(probe);
-    qDebug() << "FirewallChecker: An error" << error << "occured while connecting to" << target;
-    emit targetUnavailable(target);
+    qDebug() << "FirewallChecker: An error" << error << "occured while connecting to"
+             << target.address;
+    emit targetUnavailable(target.address, target.gameNos);
     releaseProbe(probe);
-    settleTarget(target);
+    settleProbe();
 }
 
-void FirewallChecker::expireProbe(QTcpSocket *probe)
+void FirewallChecker::expireProbe(QTcpSocket *probe, const Target &target)
 {
-    const QString target = targetOf(probe);
-    qDebug() << "FirewallChecker: Target" << target << "gave no answer within" << m_probeDeadlineMs
-             << "ms";
-    dropProbe(probe);
+    qDebug() << "FirewallChecker: Target" << target.address << "gave no answer within"
+             << m_probeDeadlineMs << "ms";
+    dropProbe(probe, target);
 }
 
-void FirewallChecker::dropProbe(QTcpSocket *probe)
+void FirewallChecker::dropProbe(QTcpSocket *probe, const Target &target)
 {
-    const QString target = targetOf(probe);
-    emit targetUnavailable(target);
+    emit targetUnavailable(target.address, target.gameNos);
     releaseProbe(probe);
     // Frees the descriptor now rather than at the deferred delete.
     probe->abort();
-    settleTarget(target);
+    settleProbe();
 }
 
 void FirewallChecker::releaseProbe(QTcpSocket *probe)
@@ -119,9 +106,8 @@ void FirewallChecker::releaseProbe(QTcpSocket *probe)
     probe->deleteLater();
 }
 
-void FirewallChecker::settleTarget(const QString &target)
+void FirewallChecker::settleProbe()
 {
-    m_pendingTargets.removeAll(target);
-    if (m_pendingTargets.isEmpty())
+    if (--m_pendingProbes == 0)
         emit allTargetsChecked();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QAbstractSocket>
+#include <QList>
 #include <QObject>
-#include <QStringList>
+#include <QString>
 
 class QTcpSocket;
 
@@ -14,6 +15,13 @@ class FirewallChecker : public QObject
     Q_PROPERTY(int writeWaitMs READ writeWaitMs WRITE setWriteWaitMs)
 
 public:
+    // A control server's address and the channel numbers it serves; every report about
+    // the server names them.
+    struct Target {
+        QString address;
+        QList<int> gameNos;
+    };
+
     explicit FirewallChecker(QObject *parent = nullptr);
 
     // A probe without a complete answer line by then counts as not available.
@@ -23,27 +31,25 @@ public:
     int writeWaitMs() const { return m_writeWaitMs; }
     void setWriteWaitMs(int milliseconds) { m_writeWaitMs = milliseconds; }
 
+    // One probe per target; allTargetsChecked follows the last probe's report.
+    void checkTargets(const QList<Target> &targets);
+
 signals:
-    void targetAvailable(QString target);
-    void targetUnavailable(QString target);
+    void targetAvailable(QString target, QList<int> gameNos);
+    void targetUnavailable(QString target, QList<int> gameNos);
     void allTargetsChecked();
 
-public slots:
-    void checkTargets(QStringList targets);
-
-private slots:
-    void checkConnection();
-    void checkAnswer();
-    void checkError(QAbstractSocket::SocketError error);
-
 private:
-    void expireProbe(QTcpSocket *probe);
+    void checkConnection(QTcpSocket *probe, const Target &target);
+    void checkAnswer(QTcpSocket *probe, const Target &target);
+    void checkError(QTcpSocket *probe, const Target &target, QAbstractSocket::SocketError error);
+    void expireProbe(QTcpSocket *probe, const Target &target);
     // Reports the probe's target unavailable and closes the probe at once.
-    void dropProbe(QTcpSocket *probe);
+    void dropProbe(QTcpSocket *probe, const Target &target);
     void releaseProbe(QTcpSocket *probe);
-    void settleTarget(const QString &target);
+    void settleProbe();
 
-    QStringList m_pendingTargets;
+    int m_pendingProbes = 0;
     int m_probeDeadlineMs = 30000;
     int m_writeWaitMs = 30000;
 };

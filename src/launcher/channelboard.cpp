@@ -1,7 +1,7 @@
 #include "launcher/channelboard.h"
 
 #include "control/firewallchecker.h"
-#include "launcher/clientconfig.h"
+#include "launcher/channellistmodel.h"
 #include "twitch/twitchclient.h"
 
 #include <QDebug>
@@ -10,7 +10,6 @@
 namespace
 {
 
-const int channelSlots = 6;
 const QSize placeholderSize(150, 200);
 
 // The launcher's data folder holds the kept Twitch answers and pictures too.
@@ -19,16 +18,46 @@ QString twitchCacheDirectory()
     return QDir::homePath() + QStringLiteral("/.vandrel/cache/twitch");
 }
 
+// One probe per control server, naming every channel it serves.
+QList<FirewallChecker::Target> probeTargets(const ClientConfig &config)
+{
+    QList<FirewallChecker::Target> targets;
+    for (int gameNo = 0; gameNo < config.channelCount(); ++gameNo) {
+        const QString address = config.channelControlServer(gameNo);
+        const auto shared =
+            std::find_if(targets.begin(), targets.end(),
+                         [&](const FirewallChecker::Target &t) { return t.address == address; });
+        if (shared != targets.end())
+            shared->gameNos.append(gameNo);
+        else
+            targets.append({address, {gameNo}});
+    }
+    return targets;
+}
+
 } // namespace
 
-ChannelBoard::ChannelBoard(const ClientConfig &config, QObject *parent)
-    : QObject(parent), m_config(config),
-      m_twitch(new TwitchClient({config.clientId(), config.secretKey()}, Clock::system(), this))
+ChannelBoard::ChannelBoard(QObject *parent)
+    : QObject(parent), m_model(new ChannelListModel(this)),
+      m_twitch(new TwitchClient({m_config.clientId(), m_config.secretKey()}, Clock::system(), this))
 {
     m_twitch->setCacheDirectory(twitchCacheDirectory());
-    connect(m_twitch, &TwitchClient::channelOnline, this, &ChannelBoard::channelOnline);
-    connect(m_twitch, &TwitchClient::channelOffline, this, &ChannelBoard::channelOffline);
+    connect(m_twitch, &TwitchClient::channelOnline, this,
+            [this](int gameNo, const QString &channel) { reportLiveState(gameNo, channel, true); });
+    connect(
+        m_twitch, &TwitchClient::channelOffline, this,
+        [this](int gameNo, const QString &channel) { reportLiveState(gameNo, channel, false); });
     connect(m_twitch, &TwitchClient::channelImageGot, this, &ChannelBoard::storePicture);
+    setConfiguration(m_config);
+}
+
+void ChannelBoard::setConfiguration(const ClientConfig &config)
+{
+    m_config = config;
+    QStringList names;
+    for (int gameNo = 0; gameNo < m_config.channelCount(); ++gameNo)
+        names.append(m_config.channelName(gameNo));
+    m_model->setChannels(names);
 }
 
 void ChannelBoard::setTwitchCredentials(const TwitchCredentials &credentials)
@@ -36,52 +65,48 @@ void ChannelBoard::setTwitchCredentials(const TwitchCredentials &credentials)
     m_twitch->setCredentials(credentials);
 }
 
+bool ChannelBoard::isAvailable(int gameNo) const
+{
+    return m_model->controlAnswer(gameNo) == ChannelListModel::Available;
+}
+
 void ChannelBoard::runAvailabilityChecks()
 {
     auto *checker = new FirewallChecker(this);
     checker->setProbeDeadlineMs(m_probeDeadlineMs);
-    QStringList targets;
-    for (int gameNo = 0; gameNo < channelSlots; ++gameNo)
-        targets.append(m_config.channelControlServer(gameNo));
     connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
-    connect(checker, &FirewallChecker::targetAvailable, this, &ChannelBoard::reportAvailable);
-    connect(checker, &FirewallChecker::targetUnavailable, this, &ChannelBoard::reportUnavailable);
-    checker->checkTargets(targets);
+    connect(
+        checker, &FirewallChecker::targetAvailable, this,
+        [this](const QString &, const QList<int> &gameNos) { reportControlAnswer(gameNos, true); });
+    connect(checker, &FirewallChecker::targetUnavailable, this,
+            [this](const QString &, const QList<int> &gameNos) {
+                reportControlAnswer(gameNos, false);
+            });
+    checker->checkTargets(probeTargets(m_config));
 }
 
-void ChannelBoard::reportAvailable(const QString &target)
+void ChannelBoard::reportControlAnswer(const QList<int> &gameNos, bool available)
 {
-    for (int gameNo = 0; gameNo < channelSlots; ++gameNo) {
-        if (m_config.channelControlServer(gameNo) != target)
-            continue;
-        emit channelAvailable(gameNo);
-        recordAvailability(gameNo, true);
-        m_twitch->searchChannel(gameNo, m_config.channelName(gameNo));
+    for (const int gameNo : gameNos) {
+        // The signal comes before the row changes: a start asked for from inside the report
+        // still sees the earlier answer.
+        if (available)
+            emit channelAvailable(gameNo);
+        else
+            emit channelUnavailable(gameNo);
+        m_model->setControlAnswer(gameNo, available);
+        if (available)
+            m_twitch->searchChannel(gameNo, m_config.channelName(gameNo));
     }
 }
 
-void ChannelBoard::reportUnavailable(const QString &target)
+void ChannelBoard::reportLiveState(int gameNo, const QString &channel, bool live)
 {
-    for (int gameNo = 0; gameNo < channelSlots; ++gameNo) {
-        if (m_config.channelControlServer(gameNo) != target)
-            continue;
-        emit channelUnavailable(gameNo);
-        recordAvailability(gameNo, false);
-    }
-}
-
-void ChannelBoard::recordAvailability(int gameNo, bool available)
-{
-    const bool firstAnswer = !m_availability.contains(gameNo);
-    m_availability[gameNo] = available;
-    if (firstAnswer)
-        emit checkedChannelsChanged();
-}
-
-QString ChannelBoard::gameName(int gameNo) const
-{
-    return m_config.hasChannel(gameNo) ? m_twitch->gameName(m_config.channelName(gameNo))
-                                       : QString();
+    m_model->setLiveState(gameNo, live, m_twitch->gameName(channel));
+    if (live)
+        emit channelOnline(gameNo, channel);
+    else
+        emit channelOffline(gameNo, channel);
 }
 
 void ChannelBoard::checkLiveState(int gameNo)
@@ -105,6 +130,7 @@ void ChannelBoard::requestPicture(int gameNo, int width, int height)
 void ChannelBoard::storePicture(int gameNo, const QString &channel, const QPixmap &pixmap)
 {
     m_pictures.insert(gameNo, pixmap);
+    m_model->notePicture(gameNo);
     emit pictureReceived(gameNo, channel, pixmap);
 }
 

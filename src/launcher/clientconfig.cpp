@@ -6,7 +6,18 @@
 namespace
 {
 
-constexpr int expectedChannelCount = 6;
+// The service runs these channels; a configuration with another number is suspect.
+QList<ChannelConfig> defaultChannels()
+{
+    return {
+        ChannelConfig(QStringLiteral("Vandrel_TV")),
+        ChannelConfig(QStringLiteral("Vandrel_live")),
+        ChannelConfig(QStringLiteral("Vandrel_chat")),
+        ChannelConfig(QStringLiteral("Vandrel_ps3")),
+        ChannelConfig(QStringLiteral("Vandrel_ps4")),
+        ChannelConfig(QStringLiteral("Vandrel_ns")),
+    };
+}
 
 } // namespace
 
@@ -36,14 +47,7 @@ ClientConfig::ClientConfig()
 void ClientConfig::setDefaults()
 {
     m_moonlightPath = QStringLiteral("moonlight");
-    m_channels = {
-        ChannelConfig(QStringLiteral("Vandrel_TV")),
-        ChannelConfig(QStringLiteral("Vandrel_live")),
-        ChannelConfig(QStringLiteral("Vandrel_chat")),
-        ChannelConfig(QStringLiteral("Vandrel_ps3")),
-        ChannelConfig(QStringLiteral("Vandrel_ps4")),
-        ChannelConfig(QStringLiteral("Vandrel_ns")),
-    };
+    m_channels = defaultChannels();
 }
 
 void ClientConfig::applyJson(const QJsonObject &object)
@@ -63,8 +67,9 @@ void ClientConfig::applyJson(const QJsonObject &object)
         const QJsonArray channels = object.value(QLatin1String("channels")).toArray();
         for (const QJsonValue &channel : channels)
             m_channels.append(ChannelConfig::fromJson(channel.toObject()));
-        if (m_channels.size() != expectedChannelCount)
-            qWarning() << "Warning! Got" << m_channels.size() << "channels, expected 6";
+        const int expected = defaultChannels().size();
+        if (m_channels.size() != expected)
+            qWarning() << "Warning! Got" << m_channels.size() << "channels, expected" << expected;
     }
 }
 

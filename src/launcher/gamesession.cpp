@@ -1,7 +1,6 @@
 #include "launcher/gamesession.h"
 
 #include "control/firewallconnection.h"
-#include "launcher/clientconfig.h"
 #include "launcher/moonlightcommand.h"
 
 #include <QDateTime>
@@ -10,8 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-GameSession::GameSession(const ClientConfig &config, QObject *parent)
-    : QObject(parent), m_config(config), m_connection(new FirewallConnection(this))
+GameSession::GameSession(QObject *parent)
+    : QObject(parent), m_connection(new FirewallConnection(this))
 {
     connect(m_connection, &FirewallConnection::connectionRefused, this,
             &GameSession::terminateProcess);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "launcher/clientconfig.h"
+
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
-class ClientConfig;
 class FirewallConnection;
 
 // One game at a time: the streaming client runs for a channel only while that channel's
@@ -16,7 +17,10 @@ class GameSession : public QObject
     Q_PROPERTY(int processWaitMs READ processWaitMs WRITE setProcessWaitMs)
 
 public:
-    explicit GameSession(const ClientConfig &config, QObject *parent = nullptr);
+    explicit GameSession(QObject *parent = nullptr);
+
+    // The channels and the client program later starts use; a running game keeps its own.
+    void setConfiguration(const ClientConfig &config) { m_config = config; }
 
     // How long the client gets to start, and to end after it was asked to.
     int processWaitMs() const { return m_processWaitMs; }
@@ -47,7 +51,7 @@ private:
     void releaseProcess(QProcess *process);
     void routeClientOutput(int gameNo);
 
-    const ClientConfig &m_config;
+    ClientConfig m_config;
     FirewallConnection *m_connection;
     QProcess *m_process = nullptr;
     int m_currentGameNo = -1;

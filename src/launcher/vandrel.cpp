@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "launcher/channelboard.h"
+#include "launcher/channellistmodel.h"
 #include "launcher/gamesession.h"
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/sitelogin.h"
@@ -21,8 +22,9 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     LauncherSettings::createDirectory(m_settings.filePath());
 
     m_login = new SiteLogin(m_settings, Clock::system(), this);
-    m_board = new ChannelBoard(m_config, this);
-    m_session = new GameSession(m_config, this);
+    m_board = new ChannelBoard(this);
+    m_session = new GameSession(this);
+    applyConfiguration(m_config);
     m_session->setClientLogPath(LogFile::defaultDirectory() +
                                 QStringLiteral("/moonlight-client.log"));
 
@@ -40,7 +42,12 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     connect(m_board, &ChannelBoard::channelOnline, this, &Vandrel::channelOnline);
     connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelOffline);
     connect(m_board, &ChannelBoard::pictureReceived, this, &Vandrel::channelImageGot);
-    connect(m_board, &ChannelBoard::checkedChannelsChanged, this, &Vandrel::checkedChannelsChanged);
+    connect(m_board->model(), &ChannelListModel::checkedChannelsChanged, this,
+            &Vandrel::checkedChannelsChanged);
+    // A new configuration starts every channel over.
+    connect(m_board->model(), &QAbstractItemModel::modelReset, this,
+            &Vandrel::checkedChannelsChanged);
+    connect(m_board->model(), &QAbstractItemModel::modelReset, this, &Vandrel::channelGamesChanged);
     // Every live-state report comes with the game's title as the search found it.
     connect(m_board, &ChannelBoard::channelOnline, this, &Vandrel::channelGamesChanged);
     connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelGamesChanged);
@@ -65,10 +72,15 @@ bool Vandrel::loginBusy() const
     return m_login->isBusy();
 }
 
+ChannelListModel *Vandrel::channels() const
+{
+    return m_board->model();
+}
+
 QVariantList Vandrel::checkedChannels() const
 {
     QVariantList channels;
-    for (const int gameNo : m_board->checkedChannels())
+    for (const int gameNo : m_board->model()->checkedChannels())
         channels.append(gameNo);
     return channels;
 }
@@ -76,8 +88,8 @@ QVariantList Vandrel::checkedChannels() const
 QStringList Vandrel::channelGames() const
 {
     QStringList games;
-    for (int gameNo = 0; gameNo < m_config.channelCount(); ++gameNo)
-        games.append(m_board->gameName(gameNo));
+    for (int gameNo = 0; gameNo < m_board->model()->rowCount(); ++gameNo)
+        games.append(m_board->model()->gameTitle(gameNo));
     return games;
 }
 
@@ -107,6 +119,8 @@ void Vandrel::applyConfiguration(ClientConfig config)
     // The client program is the member's choice, not the service's.
     config.setMoonlightPath(m_config.moonlightPath());
     m_config = config;
+    m_board->setConfiguration(m_config);
+    m_session->setConfiguration(m_config);
 }
 
 void Vandrel::reportLogin(const QString &username, const QString &password)
@@ -189,6 +203,7 @@ QPixmap Vandrel::requestPixmap(const QString &id, QSize *size, const QSize &requ
 void Vandrel::setMoonligthClient(QString path)
 {
     m_config.setMoonlightPath(path);
+    m_session->setConfiguration(m_config);
     qDebug() << "Moonlight client path is set to" << path;
 }
 

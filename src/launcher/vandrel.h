@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launcher/channellistmodel.h"
 #include "launcher/clientconfig.h"
 #include "launcher/launchersettings.h"
 #include "launcher/loginproblem.h"
@@ -16,15 +17,18 @@ class ChannelBoard;
 class GameSession;
 class SiteLogin;
 
-// What QML sees of the launcher: the slots it calls, the signals it listens to and the
-// image provider "vandrel" for the channel pictures. Each call goes to the part that does
-// the work; this class only wires them.
+// What QML sees of the launcher: the slots it calls, the signals it listens to, the model
+// of the channels and the image provider "vandrel" for the channel pictures. The calls go
+// to the parts that do the work; this class wires them and hands each the configuration
+// the login delivered.
 class Vandrel : public QObject, public QQuickImageProvider
 {
     Q_OBJECT
     Q_PROPERTY(QString versionString READ versionString NOTIFY versionChanged)
     // A login request waits for the site's answer.
     Q_PROPERTY(bool loginBusy READ loginBusy NOTIFY loginBusyChanged)
+    // One row per channel; the channel screen draws its tiles from it.
+    Q_PROPERTY(ChannelListModel *channels READ channels CONSTANT)
     // The channel numbers whose control server has answered an availability check.
     Q_PROPERTY(QVariantList checkedChannels READ checkedChannels NOTIFY checkedChannelsChanged)
     // For each channel number, the title of the game its stream showed at the last
@@ -42,6 +46,7 @@ public:
 
     QString versionString() const;
     bool loginBusy() const;
+    ChannelListModel *channels() const;
     QVariantList checkedChannels() const;
     QStringList channelGames() const;
     bool passwordNotRemembered() const;

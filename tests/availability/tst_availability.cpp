@@ -183,11 +183,11 @@ void TestAvailability::mixedChannels()
     std::sort(unavailable.begin(), unavailable.end());
     QCOMPARE(unavailable, QList<int>({2, 3, 4}));
     QCOMPARE(available.count(5), 1);
-    // The shared server is probed twice; each report applies to both of its channels.
-    QCOMPARE(shared.connectionCount(), 2);
-    QVERIFY(available.count(0) >= 1);
-    QCOMPARE(available.count(0), available.count(1));
-    QCOMPARE(available.size(), 2 * available.count(0) + 1);
+    // The shared server is probed once; its report applies to both of its channels.
+    QCOMPARE(shared.connectionCount(), 1);
+    QCOMPARE(available.count(0), 1);
+    QCOMPARE(available.count(1), 1);
+    QCOMPARE(available.size(), 3);
     QCOMPARE(log.count("Start game button 5 pressed, but is disabled"), 1);
 
     // Only available channels ask Twitch for their live state, and each report gets its
@@ -215,18 +215,19 @@ void TestAvailability::silentServersAreReleasedByTheDeadline()
     fixture.vandrel->findChild<ChannelBoard *>()->setProbeDeadlineMs(probeDeadlineMs);
     const int before = openFileDescriptors();
 
-    // Overlapping checks each wait for the silent server, beside one another.
+    // Overlapping checks each wait for the silent server, beside one another; each check
+    // probes the server its six channels share once.
     const int checks = 4;
     for (int check = 0; check < checks; ++check)
         fixture.vandrel->runFirewallChecks();
     QCOMPARE(fixture.checkers(), checks);
-    QTRY_COMPARE_WITH_TIMEOUT(silent.connectionCount(), 6 * checks, outcomeTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(silent.connectionCount(), checks, outcomeTimeout);
     QCOMPARE(fixture.unavailable->count(), 0);
     QCOMPARE(fixture.vandrel->checkedChannels(), QVariantList());
 
     // After the probe deadline every probe counts as not available and is closed.
     QTRY_COMPARE_WITH_TIMEOUT(fixture.checkers(), 0, outcomeTimeout);
-    QVERIFY(fixture.unavailable->count() >= 6 * checks);
+    QCOMPARE(fixture.unavailable->count(), 6 * checks);
     QCOMPARE(fixture.available->count(), 0);
     QCOMPARE(fixture.vandrel->checkedChannels(), (QVariantList{0, 1, 2, 3, 4, 5}));
     QTRY_COMPARE_WITH_TIMEOUT(silent.openConnectionCount(), 0, outcomeTimeout);

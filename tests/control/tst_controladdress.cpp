@@ -57,7 +57,7 @@ void TestControlAddress::addressForms()
     FirewallChecker checker;
     QSignalSpy available(&checker, &FirewallChecker::targetAvailable);
     QSignalSpy unavailable(&checker, &FirewallChecker::targetUnavailable);
-    checker.checkTargets({address});
+    checker.checkTargets({{address, {0}}});
     QTRY_COMPARE_WITH_TIMEOUT(available.count() + unavailable.count(), 1, outcomeTimeout);
     QCOMPARE(available.count(), reachable ? 1 : 0);
     QCOMPARE((reachable ? available : unavailable).first().first().toString(), address);

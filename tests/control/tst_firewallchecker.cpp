@@ -15,22 +15,38 @@ namespace
 
 const int outcomeTimeout = 20000;
 
-// The checker's reports in the order they were emitted.
+// The checker's reports in the order they were emitted, and the channel numbers each named.
 class CheckerEvents
 {
 public:
     explicit CheckerEvents(FirewallChecker &checker)
     {
         QObject::connect(&checker, &FirewallChecker::targetAvailable, &checker,
-                         [this](const QString &target) { events << "available " + target; });
+                         [this](const QString &target, const QList<int> &gameNos) {
+                             events << "available " + target;
+                             numbers.append(gameNos);
+                         });
         QObject::connect(&checker, &FirewallChecker::targetUnavailable, &checker,
-                         [this](const QString &target) { events << "unavailable " + target; });
+                         [this](const QString &target, const QList<int> &gameNos) {
+                             events << "unavailable " + target;
+                             numbers.append(gameNos);
+                         });
         QObject::connect(&checker, &FirewallChecker::allTargetsChecked, &checker,
                          [this] { events << QStringLiteral("all checked"); });
     }
 
     QStringList events;
+    QList<QList<int>> numbers;
 };
+
+// Each address stands for the channel of its position.
+QList<FirewallChecker::Target> numbered(const QStringList &addresses)
+{
+    QList<FirewallChecker::Target> targets;
+    for (const QString &address : addresses)
+        targets.append({address, {int(targets.size())}});
+    return targets;
+}
 
 void answerCheckWith(TestControlServer &server, const QByteArray &answer)
 {
@@ -54,6 +70,7 @@ private slots:
     void probeOutcomes_data();
     void probeOutcomes();
     void sixTargetsReportEachThenAllChecked();
+    void sharedAddressIsProbedOnceForAllItsChannels();
     void duplicatedTargetIsProbedTwice();
     void emptyListEmitsNothing();
     void deadlineReleasesSilentProbe();
@@ -125,13 +142,14 @@ void TestFirewallChecker::probeOutcomes()
     FirewallChecker checker;
     checker.setProbeDeadlineMs(2000);
     CheckerEvents events(checker);
-    checker.checkTargets({target});
+    checker.checkTargets(numbered({target}));
     QTRY_VERIFY_WITH_TIMEOUT(events.events.contains("all checked"), outcomeTimeout);
     // A late close or error of the released probe must not report the target again.
     QTest::qWait(200);
 
     const QString report = (available ? "available " : "unavailable ") + target;
     QCOMPARE(events.events, QStringList({report, QStringLiteral("all checked")}));
+    QCOMPARE(events.numbers, QList<QList<int>>({{0}}));
     QVERIFY2(log.contains(logLine.arg('"' + target + '"')), qPrintable(log.texts().join('\n')));
     QVERIFY(log.contains(
         QStringLiteral("FirewallChecker: Checking availability of target \"%1\"").arg(target)));
@@ -158,7 +176,7 @@ void TestFirewallChecker::sixTargetsReportEachThenAllChecked()
 
     FirewallChecker checker;
     CheckerEvents events(checker);
-    checker.checkTargets(targets);
+    checker.checkTargets(numbered(targets));
     QTRY_VERIFY_WITH_TIMEOUT(events.events.contains("all checked"), outcomeTimeout);
     QTest::qWait(200);
 
@@ -167,8 +185,24 @@ void TestFirewallChecker::sixTargetsReportEachThenAllChecked()
     for (int i = 0; i < 6; ++i) {
         const QString expected = (i == 3 ? "unavailable " : "available ") + targets.at(i);
         QCOMPARE(events.events.count(expected), 1);
+        QCOMPARE(events.numbers.at(events.events.indexOf(expected)), QList<int>{i});
         QCOMPARE(servers.at(i)->received(), QList<QByteArray>({"CHECK\n"}));
     }
+}
+
+void TestFirewallChecker::sharedAddressIsProbedOnceForAllItsChannels()
+{
+    TestControlServer server;
+    QVERIFY(server.start());
+    answerCheckWith(server, "UP\n");
+
+    FirewallChecker checker;
+    CheckerEvents events(checker);
+    checker.checkTargets({{server.address(), {1, 4}}});
+    const QStringList expected = {"available " + server.address(), "all checked"};
+    QTRY_COMPARE_WITH_TIMEOUT(events.events, expected, outcomeTimeout);
+    QCOMPARE(events.numbers, QList<QList<int>>({{1, 4}}));
+    QCOMPARE(server.received(), QList<QByteArray>({"CHECK\n"}));
 }
 
 void TestFirewallChecker::duplicatedTargetIsProbedTwice()
@@ -179,11 +213,13 @@ void TestFirewallChecker::duplicatedTargetIsProbedTwice()
 
     FirewallChecker checker;
     CheckerEvents events(checker);
-    checker.checkTargets({server.address(), server.address()});
-    // The first report settles both entries; the second probe reports again on its own.
+    checker.checkTargets(numbered({server.address(), server.address()}));
+    // Each probe reports its own channel; the check ends after the second.
     const QString report = "available " + server.address();
-    const QStringList expected = {report, "all checked", report, "all checked"};
+    const QStringList expected = {report, report, "all checked"};
     QTRY_COMPARE_WITH_TIMEOUT(events.events, expected, outcomeTimeout);
+    std::sort(events.numbers.begin(), events.numbers.end());
+    QCOMPARE(events.numbers, QList<QList<int>>({{0}, {1}}));
     QCOMPARE(server.received(), QList<QByteArray>({"CHECK\n", "CHECK\n"}));
 }
 
@@ -209,7 +245,7 @@ void TestFirewallChecker::deadlineReleasesSilentProbe()
     checker->setProbeDeadlineMs(1500);
     connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
     CheckerEvents events(*checker);
-    checker->checkTargets({silent.address(), answering.address()});
+    checker->checkTargets(numbered({silent.address(), answering.address()}));
 
     QTRY_VERIFY_WITH_TIMEOUT(checker.isNull(), outcomeTimeout);
     const QStringList expected = {"available " + answering.address(),
@@ -229,7 +265,7 @@ void TestFirewallChecker::repeatedChecksOfSilentServerKeepDescriptorsBounded()
         QPointer<FirewallChecker> checker = new FirewallChecker;
         checker->setProbeDeadlineMs(50);
         connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
-        checker->checkTargets({silent.address()});
+        checker->checkTargets(numbered({silent.address()}));
         QTRY_VERIFY_WITH_TIMEOUT(checker.isNull(), outcomeTimeout);
     }
 
@@ -248,7 +284,7 @@ void TestFirewallChecker::endlessLineIsCutOff()
     LogCapture log;
     FirewallChecker checker;
     CheckerEvents events(checker);
-    checker.checkTargets({server.address()});
+    checker.checkTargets(numbered({server.address()}));
 
     const QStringList expected = {"unavailable " + server.address(), "all checked"};
     QTRY_COMPARE_WITH_TIMEOUT(events.events, expected, outcomeTimeout);

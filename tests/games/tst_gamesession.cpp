@@ -106,7 +106,8 @@ void TestGameSession::endingOneSideEndsTheOther()
     QFETCH(QByteArray, clientMode);
     QFETCH(bool, reportsBrokenConnection);
     qputenv("FAKE_CLIENT_MODE", clientMode);
-    GameSession session(m_config);
+    GameSession session;
+    session.setConfiguration(m_config);
     session.setProcessWaitMs(shortWaitMs);
     QSignalSpy started(&session, &GameSession::clientStarted);
     QSignalSpy broken(&session, &GameSession::controlConnectionFailed);
@@ -142,7 +143,8 @@ void TestGameSession::endingOneSideEndsTheOther()
 
 void TestGameSession::secondStartWhileRunningIsRefused()
 {
-    GameSession session(m_config);
+    GameSession session;
+    session.setConfiguration(m_config);
     QSignalSpy started(&session, &GameSession::clientStarted);
     session.start(0, true, QStringLiteral("alice"));
     session.start(0, true, QStringLiteral("alice"));
@@ -169,7 +171,8 @@ void TestGameSession::clickWhileStartingIsRefused_data()
 void TestGameSession::clickWhileStartingIsRefused()
 {
     QFETCH(int, secondGameNo);
-    GameSession session(m_config);
+    GameSession session;
+    session.setConfiguration(m_config);
     QSignalSpy started(&session, &GameSession::clientStarted);
     QSignalSpy failed(&session, &GameSession::clientFailed);
     connect(&session, &GameSession::clientStarted, this,

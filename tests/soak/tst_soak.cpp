@@ -130,7 +130,8 @@ void TestSoak::gameStartAndStopCycles()
     QVERIFY(control.start());
     configure({control.address()});
     qputenv("FAKE_CLIENT_MODE", "run");
-    GameSession session(m_config);
+    GameSession session;
+    session.setConfiguration(m_config);
     Reading warm;
 
     for (int cycle = 0; cycle < cycles; ++cycle) {
@@ -172,7 +173,8 @@ void TestSoak::channelRefreshCycles()
         twitch.answerGame(gameId, twitch.pictureUrl(QStringLiteral("/art.png")));
     }
     configure(addresses);
-    ChannelBoard board(m_config);
+    ChannelBoard board;
+    board.setConfiguration(m_config);
     QSignalSpy available(&board, &ChannelBoard::channelAvailable);
     QSignalSpy online(&board, &ChannelBoard::channelOnline);
     // Counted, not recorded: a spy would keep every picture.
@@ -194,8 +196,9 @@ void TestSoak::channelRefreshCycles()
         twitch.api().clearRequests();
         twitch.pictures().clearRequests();
     }
+    // Only the channel model and the Twitch client stay.
     QTRY_COMPARE_WITH_TIMEOUT(
-        board.findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1, waitMs);
+        board.findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 2, waitMs);
     compareToWarmUp(warm);
 }
 

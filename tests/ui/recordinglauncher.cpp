@@ -1,8 +1,30 @@
 #include "recordinglauncher.h"
 
+#include "launcher/clientconfig.h"
+
 #include <QColor>
 
-RecordingLauncher::RecordingLauncher() : QQuickImageProvider(QQmlImageProviderBase::Pixmap) {}
+RecordingLauncher::RecordingLauncher()
+    : QQuickImageProvider(QQmlImageProviderBase::Pixmap), m_channels(new ChannelListModel(this))
+{
+    const ClientConfig defaults;
+    QStringList names;
+    for (int gameNo = 0; gameNo < defaults.channelCount(); ++gameNo)
+        names.append(defaults.channelName(gameNo));
+    m_channels->setChannels(names);
+    connect(this, &RecordingLauncher::controlConnectionAvailable, m_channels,
+            [this](int gameNo) { m_channels->setControlAnswer(gameNo, true); });
+    connect(this, &RecordingLauncher::controlConnectionUnavailable, m_channels,
+            [this](int gameNo) { m_channels->setControlAnswer(gameNo, false); });
+    connect(this, &RecordingLauncher::channelOnline, m_channels, [this](int gameNo) {
+        m_channels->setLiveState(gameNo, true, m_channelGames.value(gameNo));
+    });
+    connect(this, &RecordingLauncher::channelOffline, m_channels, [this](int gameNo) {
+        m_channels->setLiveState(gameNo, false, m_channelGames.value(gameNo));
+    });
+    connect(this, &RecordingLauncher::channelImageGot, m_channels,
+            [this](int gameNo) { m_channels->notePicture(gameNo); });
+}
 
 QPixmap RecordingLauncher::requestPixmap(const QString &id, QSize *size, const QSize &)
 {
@@ -23,6 +45,10 @@ void RecordingLauncher::setLoginBusy(bool busy)
 void RecordingLauncher::setCheckedChannels(const QVariantList &channels)
 {
     m_checkedChannels = channels;
+    for (const QVariant &gameNo : channels) {
+        if (m_channels->controlAnswer(gameNo.toInt()) == ChannelListModel::Unknown)
+            m_channels->setControlAnswer(gameNo.toInt(), false);
+    }
     emit checkedChannelsChanged();
 }
 

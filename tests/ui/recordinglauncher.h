@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launcher/channellistmodel.h"
 #include "launcher/loginproblem.h"
 
 #include <QObject>
@@ -10,13 +11,15 @@
 
 // Stands in for the launcher object where a test must see which slots the user interface
 // calls: the same signals and slots (tst_launcherdouble keeps them in step), every call
-// recorded as "name(arg, ...)". As image provider it answers each channel with a plain
+// recorded as "name(arg, ...)". Its channel model follows its own signals as the
+// launcher's follows the reports. As image provider it answers each channel with a plain
 // picture and records every requested id.
 class RecordingLauncher : public QObject, public QQuickImageProvider
 {
     Q_OBJECT
     Q_PROPERTY(QString versionString READ versionString NOTIFY versionChanged)
     Q_PROPERTY(bool loginBusy READ loginBusy NOTIFY loginBusyChanged)
+    Q_PROPERTY(ChannelListModel *channels READ channels CONSTANT)
     Q_PROPERTY(QVariantList checkedChannels READ checkedChannels NOTIFY checkedChannelsChanged)
     Q_PROPERTY(QStringList channelGames READ channelGames NOTIFY channelGamesChanged)
     Q_PROPERTY(
@@ -28,9 +31,12 @@ public:
     QString versionString() const { return QStringLiteral("0.7"); }
     bool loginBusy() const { return m_loginBusy; }
     void setLoginBusy(bool busy);
+    ChannelListModel *channels() const { return m_channels; }
     QVariantList checkedChannels() const { return m_checkedChannels; }
+    // The channels given have answered; those not reported available answered no.
     void setCheckedChannels(const QVariantList &channels);
     QStringList channelGames() const { return m_channelGames; }
+    // The titles the next live-state reports carry.
     void setChannelGames(const QStringList &games);
     bool passwordNotRemembered() const { return m_passwordNotRemembered; }
     void setPasswordNotRemembered(bool notRemembered);
@@ -86,6 +92,7 @@ public slots:
 private:
     void record(const QString &call);
 
+    ChannelListModel *m_channels;
     QStringList m_calls;
     QStringList m_pixmapRequests;
     bool m_loginBusy = false;

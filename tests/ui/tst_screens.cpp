@@ -32,7 +32,7 @@ private slots:
     void tilesShowCheckingUntilTheirFirstAnswer();
     void liveStateAsksForAFreshPicture_data();
     void liveStateAsksForAFreshPicture();
-    void everyPictureArrivalReloadsEveryTile();
+    void pictureArrivalReloadsItsTile();
     void refreshTimerRunsOnlyWhileShown();
     void altKeys();
 
@@ -221,7 +221,8 @@ void TestScreens::startButtonsFollowTheControlServer()
     auto onlineTiles = [&] {
         QList<int> online;
         for (int i = 0; i < 6; ++i) {
-            const bool tileOnline = m_ui->property("mainForm." + gameWindows[i], "online").toBool();
+            const bool tileOnline =
+                m_ui->property("mainForm." + gameWindows[i], "available").toBool();
             const bool buttonEnabled =
                 m_ui->property("mainForm." + gameButtons[i], "enabled").toBool();
             if (tileOnline != buttonEnabled)
@@ -308,7 +309,7 @@ void TestScreens::liveStateAsksForAFreshPicture()
         QVERIFY(!m_ui->property("mainForm." + button, "enabled").toBool());
 }
 
-void TestScreens::everyPictureArrivalReloadsEveryTile()
+void TestScreens::pictureArrivalReloadsItsTile()
 {
     showChannelScreen();
     for (int i = 0; i < 3; ++i)
@@ -316,16 +317,18 @@ void TestScreens::everyPictureArrivalReloadsEveryTile()
 
     for (int channel = 0; channel < 6; ++channel) {
         const QString prefix = QStringLiteral("%1/").arg(channel);
+        QStringList expected{prefix + "0"};
+        if (channel == 4)
+            expected << prefix + "1" << prefix + "2" << prefix + "3";
         QStringList requests;
         for (const QString &id : m_launcher->pixmapRequests()) {
             if (id.startsWith(prefix))
                 requests.append(id);
         }
-        QTRY_COMPARE(requests,
-                     QStringList({prefix + "0", prefix + "1", prefix + "0", prefix + "1"}));
+        QTRY_COMPARE(requests, expected);
         const QString image = "mainForm." + gameWindows[channel] + ".channelImage";
         QCOMPARE(m_ui->property(image, "source").toUrl(),
-                 QUrl(QStringLiteral("image://vandrel/%1/1").arg(channel)));
+                 QUrl("image://vandrel/" + expected.last()));
         QCOMPARE(m_ui->property(image, "width").toInt(), 150);
         QCOMPARE(m_ui->property(image, "height").toInt(), 200);
     }

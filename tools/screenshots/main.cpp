@@ -1,3 +1,4 @@
+#include "launcher/channellistmodel.h"
 #include "launcher/credentialstore.h"
 #include "launcher/loginproblem.h"
 #include "launcher/vandrel.h"
@@ -86,7 +87,7 @@ int main(int argc, char *argv[])
     // Let the launcher's own first availability round finish before showing channels online.
     settle(2000);
     for (const int channel : {0, 2, 3})
-        emit vandrel->controlConnectionAvailable(channel);
+        vandrel->channels()->setControlAnswer(channel, true);
     ok &= save(window, target, QStringLiteral("channels.png"));
 
     emit vandrel->updateRequired(QStringLiteral("0.8"),

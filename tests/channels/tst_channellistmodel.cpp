@@ -1,0 +1,237 @@
+#include "control/firewallchecker.h"
+#include "faketwitch.h"
+#include "launcher/channelboard.h"
+#include "launcher/channellistmodel.h"
+#include "launcher/clientconfig.h"
+#include "launcher/credentialstore.h"
+#include "launcher/vandrel.h"
+#include "testcontrolserver.h"
+#include "testenvironment.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace
+{
+
+constexpr int timeout = 20000;
+
+using Role = ChannelListModel::Role;
+
+ClientConfig configWith(const QStringList &controlServers)
+{
+    QJsonArray channels;
+    for (int gameNo = 0; gameNo < controlServers.size(); ++gameNo)
+        channels.append(QJsonObject{{"twitchName", QStringLiteral("Vandrel_ch%1").arg(gameNo)},
+                                    {"controlServer", controlServers.at(gameNo)}});
+    ClientConfig config;
+    config.applyJson(QJsonObject{{"channels", channels}});
+    return config;
+}
+
+QVariant roleOf(const ChannelListModel &model, int row, Role role)
+{
+    return model.data(model.index(row), role);
+}
+
+// Each dataChanged as "row: role role ...", the roles by name.
+class ChangeLog
+{
+public:
+    explicit ChangeLog(ChannelListModel &model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &model,
+                         [this, &model](const QModelIndex &first, const QModelIndex &last,
+                                        const QVector<int> &roles) {
+                             QStringList names;
+                             for (int role : roles)
+                                 names.append(QString::fromLatin1(model.roleNames().value(role)));
+                             names.sort();
+                             for (int row = first.row(); row <= last.row(); ++row)
+                                 changes.append(QStringLiteral("%1: %2").arg(row).arg(
+                                     names.join(QLatin1Char(' '))));
+                         });
+    }
+
+    QStringList changes;
+};
+
+} // namespace
+
+class TestChannelListModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsFollowTheConfiguration();
+    void launcherOffersItsModelToScripts();
+    void probeAnswersChangeTheirRows_data();
+    void probeAnswersChangeTheirRows();
+    void liveStateReportChangesItsRow_data();
+    void liveStateReportChangesItsRow();
+};
+
+void TestChannelListModel::rowsFollowTheConfiguration()
+{
+    TemporaryHome home;
+    ChannelBoard board;
+    ChannelListModel &model = *board.model();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    // The built-in channels until a login delivers others.
+    QCOMPARE(model.rowCount(), 6);
+    QCOMPARE(roleOf(model, 0, Role::NameRole).toString(), QStringLiteral("Vandrel_TV"));
+    QCOMPARE(roleOf(model, 5, Role::NameRole).toString(), QStringLiteral("Vandrel_ns"));
+    for (int row = 0; row < 6; ++row) {
+        QCOMPARE(roleOf(model, row, Role::GameNoRole).toInt(), row);
+        QCOMPARE(roleOf(model, row, Role::ControlAnswerRole).toInt(), ChannelListModel::Unknown);
+        QVERIFY(!roleOf(model, row, Role::CheckedRole).toBool());
+        QVERIFY(!roleOf(model, row, Role::LiveStateKnownRole).toBool());
+        QCOMPARE(roleOf(model, row, Role::PictureRevisionRole).toInt(), 0);
+    }
+
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy count(&model, &ChannelListModel::countChanged);
+    board.setConfiguration(configWith({"a:1", "b:2", "c:3"}));
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.property("count").toInt(), 3);
+    QCOMPARE(roleOf(model, 2, Role::NameRole).toString(), QStringLiteral("Vandrel_ch2"));
+    const QHash<int, QByteArray> names = model.roleNames();
+    for (const char *name : {"name", "available", "checked", "live", "liveStateKnown", "gameTitle",
+                             "pictureRevision", "controlAnswer", "gameNo"})
+        QVERIFY2(names.values().contains(name), name);
+}
+
+void TestChannelListModel::launcherOffersItsModelToScripts()
+{
+    TemporaryHome home;
+    Vandrel vandrel(std::make_shared<MemoryCredentialStore>());
+    const QVariant channels = vandrel.property("channels");
+    QVERIFY(channels.isValid());
+    QCOMPARE(channels.value<QObject *>(), vandrel.channels());
+    QCOMPARE(vandrel.channels()->rowCount(), 6);
+}
+
+void TestChannelListModel::probeAnswersChangeTheirRows_data()
+{
+    QTest::addColumn<QList<QByteArray>>("answers"); // per round, of the servers 0 and 1
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QList<int>>("controlAnswers"); // of channels 0..3 after the last round
+
+    using M = ChannelListModel;
+    // Channels 0 and 2 share server 0; channel 1 has server 1; channel 3 none.
+    QTest::newRow("first answers")
+        << QList<QByteArray>{"UP\n", "DOWN\n"}
+        << QStringList{"0: available checked controlAnswer", "1: checked controlAnswer",
+                       "2: available checked controlAnswer", "3: checked controlAnswer"}
+        << QList<int>{M::Available, M::Unavailable, M::Available, M::Unavailable};
+    QTest::newRow("up, then down")
+        << QList<QByteArray>{"UP\n", "UP\n", "DOWN\n", "UP\n"}
+        << QStringList{"0: available checked controlAnswer", "1: available checked controlAnswer",
+                       "2: available checked controlAnswer", "3: checked controlAnswer",
+                       "0: available controlAnswer",         "2: available controlAnswer"}
+        << QList<int>{M::Unavailable, M::Available, M::Unavailable, M::Unavailable};
+}
+
+void TestChannelListModel::probeAnswersChangeTheirRows()
+{
+    QFETCH(QList<QByteArray>, answers);
+    QFETCH(QStringList, changes);
+    QFETCH(QList<int>, controlAnswers);
+
+    TemporaryHome home;
+    // Takes the searches an available channel starts.
+    FakeTwitch twitch;
+    QVERIFY(twitch.start());
+    TestControlServer servers[2];
+    QList<QByteArray> pending[2];
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(servers[i].start());
+        servers[i].setLineHandler(
+            [&pending, i](TestControlServer::Connection &connection, const QByteArray &) {
+                connection.send(pending[i].takeFirst());
+            });
+    }
+    ChannelBoard board;
+    board.setConfiguration(
+        configWith({servers[0].address(), servers[1].address(), servers[0].address(), {}}));
+    ChannelListModel &model = *board.model();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ChangeLog log(model);
+
+    for (int round = 0; round < answers.size() / 2; ++round) {
+        pending[0] = {answers.at(2 * round)};
+        pending[1] = {answers.at(2 * round + 1)};
+        board.runAvailabilityChecks();
+        QTRY_VERIFY_WITH_TIMEOUT(board.findChildren<FirewallChecker *>().isEmpty(), timeout);
+    }
+
+    // The searches an available channel starts change its live state too, at their own pace.
+    QStringList sorted = log.changes.filter(QStringLiteral("controlAnswer"));
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(changes.begin(), changes.end());
+    QCOMPARE(sorted, changes);
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(roleOf(model, row, Role::ControlAnswerRole).toInt(), controlAnswers.at(row));
+        QCOMPARE(board.isAvailable(row), controlAnswers.at(row) == ChannelListModel::Available);
+    }
+    QCOMPARE(servers[0].connectionCount(), answers.size() / 2);
+}
+
+void TestChannelListModel::liveStateReportChangesItsRow_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QStringList>("changes");
+
+    QTest::newRow("live") << true << QStringList{"3: gameTitle live liveStateKnown"};
+    QTest::newRow("not live") << false << QStringList{"3: gameTitle liveStateKnown"};
+}
+
+void TestChannelListModel::liveStateReportChangesItsRow()
+{
+    QFETCH(bool, live);
+    QFETCH(QStringList, changes);
+
+    TemporaryHome home;
+    FakeTwitch twitch;
+    QVERIFY(twitch.start());
+    twitch.answerSearch(QStringLiteral("Vandrel_ps3"),
+                        QStringLiteral(R"({"data":[{"display_name":"Vandrel_ps3","is_live":%1,)"
+                                       R"("game_id":"7","game_name":"Chess"}]})")
+                            .arg(live ? "true" : "false")
+                            .toUtf8());
+    twitch.servePicture(QStringLiteral("/art.png"), FakeTwitch::encodedImage(QSize(24, 32), "PNG"));
+    twitch.answerGame(QStringLiteral("7"), twitch.pictureUrl(QStringLiteral("/art.png")));
+    ChannelBoard board;
+    ChannelListModel &model = *board.model();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ChangeLog log(model);
+
+    QSignalSpy reported(&board,
+                        live ? &ChannelBoard::channelOnline : &ChannelBoard::channelOffline);
+    board.checkLiveState(3);
+    QVERIFY(reported.wait(timeout));
+    QCOMPARE(log.changes, changes);
+    QCOMPARE(roleOf(model, 3, Role::LiveRole).toBool(), live);
+    QCOMPARE(roleOf(model, 3, Role::GameTitleRole).toString(), QStringLiteral("Chess"));
+
+    // The same report again changes nothing; a picture changes only its own row's revision.
+    log.changes.clear();
+    board.checkLiveState(3);
+    QVERIFY(reported.wait(timeout));
+    QSignalSpy pictures(&board, &ChannelBoard::pictureReceived);
+    board.requestPicture(3, 150, 200);
+    QVERIFY(pictures.wait(timeout));
+    QCOMPARE(log.changes, QStringList{"3: pictureRevision"});
+    QCOMPARE(roleOf(model, 3, Role::PictureRevisionRole).toInt(), 1);
+    QCOMPARE(roleOf(model, 2, Role::PictureRevisionRole).toInt(), 0);
+}
+
+QTEST_MAIN(TestChannelListModel)
+#include "tst_channellistmodel.moc"
