@@ -248,7 +248,8 @@ void TestStartup::firstStart()
 void TestStartup::supportLines()
 {
     QProcessEnvironment environment;
-    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr"));
+    // A language without a translation, so that the start-up lines stay as written.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("it"));
     environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("2"));
     QProcess *launcher = startLauncher({}, environment);
     QVERIFY2(waitForStartupLines(launcher), qPrintable(outputLines(launcher).join('\n')));
@@ -264,7 +265,7 @@ void TestStartup::supportLines()
             .arg(QString::fromLatin1(qVersion()), QSysInfo::buildAbi()),
         QStringLiteral("Support: platform plugin \"offscreen\""),
         QStringLiteral("Support: screen \"\" size 400 x 300 scale 2 logical DPI 96"),
-        QStringLiteral("Support: language \"fr\""),
+        QStringLiteral("Support: language \"it\""),
         QStringLiteral("Support: site host \"127.0.0.1\"")};
     QCOMPARE(lines, expected);
 }
