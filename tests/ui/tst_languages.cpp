@@ -8,9 +8,10 @@
 #include <QtTest>
 #include <memory>
 
-// The main window in each language the launcher is translated into: its title, a popup and
-// the pictures with words come in that language. With VANDREL_TEST_SHOTS set, it keeps a
-// picture of each screen per language.
+// The main window in each language the launcher is translated into: its title and a popup
+// come in that language. With VANDREL_TEST_SHOTS set, it keeps a picture of each screen per
+// language; Qt Quick keeps a picture once loaded for the whole process, so the pictures with
+// words are right only for the first language a run shows.
 class TestLanguages : public QObject
 {
     Q_OBJECT
@@ -21,8 +22,19 @@ private slots:
     void windowSpeaksTheLanguage();
 
 private:
+    // Saves the window once it has shown what the test just did.
+    void saveShotOfNextFrame(const QString &name);
+
     std::unique_ptr<QmlHarness> m_ui;
 };
+
+void TestLanguages::saveShotOfNextFrame(const QString &name)
+{
+    QSignalSpy frames(m_ui->window(), &QQuickWindow::frameSwapped);
+    m_ui->window()->update();
+    QVERIFY(frames.wait());
+    m_ui->saveShot(name);
+}
 
 void TestLanguages::cleanup()
 {
@@ -88,14 +100,14 @@ void TestLanguages::windowSpeaksTheLanguage()
     emit launcher->loginFailed(QString(), QString());
     QTRY_VERIFY(m_ui->property(QStringLiteral("loginFailed"), "opened").toBool());
     QCOMPARE(m_ui->popupTexts(QStringLiteral("loginFailed")), popupTexts);
-    m_ui->saveShot(language + QStringLiteral("-popup"));
+    saveShotOfNextFrame(language + QStringLiteral("-popup"));
     QTest::keyClick(m_ui->window(), Qt::Key_Escape);
     QTRY_VERIFY(!m_ui->property(QStringLiteral("loginFailed"), "opened").toBool());
 
     launcher->setCheckedChannels({0, 1, 2});
     QVERIFY(m_ui->showChannelScreen(launcher));
     emit launcher->controlConnectionAvailable(0);
-    m_ui->saveShot(language + QStringLiteral("-channels"));
+    saveShotOfNextFrame(language + QStringLiteral("-channels"));
     QVERIFY2(m_ui->qmlWarnings().isEmpty(), qPrintable(m_ui->qmlWarnings().join('\n')));
 }
 
