@@ -208,14 +208,44 @@ UN JUEGO</translation>
         <translation>Abrir la carpeta de registros</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+8"/>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Successfuly created QML object: %1</source>
         <translation>Objeto QML creado: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Critical</source>
+        <translation>Crítico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Failed to create QML object: %1</source>
         <translation>No se pudo crear el objeto QML: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
