@@ -88,8 +88,10 @@ readelf -n "$(g++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK'
     hardening+=(--nocfprotection)
 # Fortified calls appear only where the compiler knows a buffer's size; a Qt program copies
 # into Qt's heap buffers, so there may be none: only then is that line not counted.
-hardening-check "$program" | grep -q 'Fortify Source functions: no, only unprotected' &&
+report=$(hardening-check "$program" || true)
+if grep -q 'Fortify Source functions: no, only unprotected' <<<"$report"; then
     hardening+=(--nofortify)
+fi
 "${hardening[@]}" "$program"
 echo "== desktop-file-validate"
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop
