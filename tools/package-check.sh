@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the test build in build/, validates it with
-# desktop-file-validate, appstreamcli and lintian (errors fail), installs it, starts the
-# installed program once offscreen and purges the package again. Meant for CI: it changes
-# the machine's installed packages, so it stops where vandrel-launcher is installed already.
+# Builds the Debian package from a release build in build-package/ (the example addresses
+# allowed), checks its program with hardening-check, validates the package with
+# desktop-file-validate, appstreamcli and lintian, all pedantic and every finding failing,
+# installs it, starts the installed program once offscreen and purges the package again.
+# Meant for CI: it changes the machine's installed packages, so it stops where
+# vandrel-launcher is installed already.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
+build="$root/build-package"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
@@ -40,6 +42,23 @@ ipc_key() {
     printf '0x%08x' $(((0x51 << 24) | ((device & 0xff) << 16) | (inode & 0xffff)))
 }
 
+echo "== release build in $build"
+compiler_launcher=()
+if command -v ccache >/dev/null; then
+    compiler_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+fi
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DVANDREL_ALLOW_EXAMPLE_ADDRESSES=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    "${compiler_launcher[@]}" >"$work/cmake.log" || {
+    cat "$work/cmake.log"
+    exit 1
+}
+cmake --build "$build" -j"$(nproc)" >"$work/build.log" || {
+    cat "$work/build.log"
+    exit 1
+}
+
 echo "== cpack -G DEB"
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || {
     cat "$work/cpack.log"
@@ -49,12 +68,37 @@ deb=$(echo "$work"/package/vandrel-launcher_*.deb)
 echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -x "$deb" "$work/root"
 
+echo "== hardening"
+# Every compile with the distribution's hardening flags: what the program's instructions show
+# of them depends on the code (below).
+commands=$(grep -c '"command":' "$build/compile_commands.json")
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -fcf-protection; do
+    with_flag=$(grep '"command":' "$build/compile_commands.json" | grep -c -- "$flag") || true
+    if [ "$with_flag" -ne "$commands" ]; then
+        echo "$((commands - with_flag)) of $commands compiles lack $flag" >&2
+        exit 1
+    fi
+done
+echo "all $commands compiles have the hardening flags"
+program="$work/root/usr/bin/vandrel-launcher"
+hardening=(hardening-check)
+# Control-flow protection shows only when every object linked in has it, the C library's
+# start files too; Debian 12's are built without it, so no program of the system shows it.
+readelf -n "$(g++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK' ||
+    hardening+=(--nocfprotection)
+# Fortified calls appear only where the compiler knows a buffer's size; a Qt program copies
+# into Qt's heap buffers, so there may be none: only then is that line not counted.
+report=$(hardening-check "$program" || true)
+if grep -q 'Fortify Source functions: no, only unprotected' <<<"$report"; then
+    hardening+=(--nofortify)
+fi
+"${hardening[@]}" "$program"
 echo "== desktop-file-validate"
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop
-echo "== appstreamcli validate --no-net"
-appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
-echo "== lintian"
-lintian --fail-on error "$deb"
+echo "== appstreamcli validate --pedantic --no-net"
+appstreamcli validate --pedantic --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
+echo "== lintian --pedantic"
+lintian --pedantic --fail-on error,warning,info,pedantic "$deb"
 
 echo "== apt-get install"
 $sudo apt-get install -y -q "$deb" >"$work/apt.log" || {

@@ -22,6 +22,21 @@ Rectangle {
         source: "qrc:/res/img/StartMenu/login_background.jpg"
     }
 
+    // Declared in reading order, top left to bottom right, which is the order of Tab.
+    PictureButton {
+        id: donateButton
+        objectName: "donateButton"
+        x: 61
+        y: 57
+        width: 110
+        height: 92
+        enabledImage: "qrc:/res/img/StartMenu/donate_button.png"
+        pressedImage: "qrc:/res/img/StartMenu/donate_button_pressed.png"
+        Accessible.name: qsTr("Donate")
+        Accessible.description: qsTr("Opens the donation page in the browser.")
+        onClicked: vandrel.tryDonate()
+    }
+
     TextField {
         id: usernameField
         objectName: "usernameField"
@@ -139,20 +154,6 @@ Rectangle {
         Accessible.name: qsTr("Sign up")
         Accessible.description: qsTr("Opens the sign-up page in the browser.")
         onClicked: vandrel.trySignup()
-    }
-
-    PictureButton {
-        id: donateButton
-        objectName: "donateButton"
-        x: 61
-        y: 57
-        width: 110
-        height: 92
-        enabledImage: "qrc:/res/img/StartMenu/donate_button.png"
-        pressedImage: "qrc:/res/img/StartMenu/donate_button_pressed.png"
-        Accessible.name: qsTr("Donate")
-        Accessible.description: qsTr("Opens the donation page in the browser.")
-        onClicked: vandrel.tryDonate()
     }
 
     PictureButton {

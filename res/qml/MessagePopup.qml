@@ -65,6 +65,10 @@ Popup {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
                     anchors.topMargin: 20
+                    // A title longer than the popup, as some languages make it, wraps.
+                    width: parent.width - 16
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
                     text: messagePopup.title
                     color: "#dddddd"
                     font.pixelSize: 20
@@ -97,7 +101,8 @@ Popup {
                 Button {
                     id: button
                     objectName: "button"
-                    width: 120
+                    // Wider for a longer word than the English one.
+                    width: Math.max(120, buttonLabel.implicitWidth + 32)
                     height: 40
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
@@ -108,6 +113,7 @@ Popup {
                     Keys.onReturnPressed: button.clicked()
                     Keys.onEnterPressed: button.clicked()
                     contentItem: Text {
+                        id: buttonLabel
                         text: messagePopup.buttonText
                         color: "#dddddd"
                         font.pixelSize: 20

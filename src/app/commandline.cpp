@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/translations.h"
 #include "launcher/version.h"
 
 #include <QCoreApplication>
@@ -60,12 +61,16 @@ void LauncherCommandLine::answerHelpOrVersion(int &argc, char **argv)
     QCoreApplication::setApplicationName(programName);
     QCoreApplication::setApplicationVersion(launcherVersionText());
     QCoreApplication application(argc, argv);
+    // The help in the member's language: the options' descriptions, Qt's and ours, are
+    // translated as the options are made, so a parser made now has them translated.
+    installTranslations(application);
+    LauncherCommandLine translated;
     if (m_parser.isSet(m_versionOption))
-        m_parser.showVersion();
+        translated.m_parser.showVersion();
     if (m_parser.isSet(m_helpOption))
-        m_parser.showHelp();
+        translated.m_parser.showHelp();
     // Only the parser's own processing prints the help with Qt's options (--help-all).
-    m_parser.process(application);
+    translated.m_parser.process(application);
 }
 
 bool LauncherCommandLine::parse(const QStringList &arguments)

@@ -37,8 +37,7 @@ ControlWidget::ControlWidget(const QString &logDirectory, QWidget *parent) : QWi
     });
 
     m_eventTable->setColumnCount(3);
-    m_eventTable->setHeaderItem(new QTreeWidgetItem(
-        {QStringLiteral("Category"), QStringLiteral("Time"), QStringLiteral("Message")}));
+    m_eventTable->setHeaderItem(new QTreeWidgetItem({tr("Category"), tr("Time"), tr("Message")}));
 
     auto *layout = new QGridLayout;
     layout->addWidget(m_eventTable, 0, 0, 1, 2);
@@ -53,11 +52,11 @@ void ControlWidget::reportObjectCreation(QObject *obj, QUrl objUrl)
 {
     const QString time = currentTimeText();
     if (obj) {
-        appendRow(QStringLiteral("Info"), time,
+        appendRow(tr("Info"), time,
                   tr("Successfuly created QML object: %1").arg(objUrl.toString()));
         hide();
     } else {
-        appendRow(QStringLiteral("Critical"), time,
+        appendRow(tr("Critical"), time,
                   tr("Failed to create QML object: %1").arg(objUrl.toString()));
         show();
     }
@@ -67,7 +66,7 @@ void ControlWidget::reportErrors(QList<QQmlError> errors)
 {
     const QString time = currentTimeText();
     for (const QQmlError &error : errors)
-        appendRow(QStringLiteral("Warning"), time, error.toString());
+        appendRow(tr("Warning"), time, error.toString());
 }
 
 void ControlWidget::appendRow(const QString &category, const QString &time, const QString &message)

@@ -1,12 +1,14 @@
 #include "app/commandline.h"
 #include "app/controlwidget.h"
 #include "app/singleinstanceguard.h"
+#include "app/supportlines.h"
 #include "app/translations.h"
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/loginproblem.h"
 #include "launcher/vandrel.h"
 #include "launcher/version.h"
 #include "logging/logfile.h"
+#include "network/serviceaddresses.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -77,6 +79,7 @@ int main(int argc, char *argv[])
         guard.release();
         return 1;
     }
+    logSupportLines(ServiceAddresses::siteUrl());
 
     const auto credentialStore = std::make_shared<KeychainCredentialStore>();
     auto *vandrel = new Vandrel(credentialStore);

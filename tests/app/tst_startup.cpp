@@ -54,6 +54,11 @@ QStringList outputLines(QProcess *process)
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+bool isSupportLine(const QString &line)
+{
+    return line.startsWith(QLatin1String("Support: "));
+}
+
 // A private X server for the few checks that need to press a key in a real window.
 class XvfbDisplay
 {
@@ -112,6 +117,7 @@ private slots:
 
     void firstStart_data();
     void firstStart();
+    void supportLines();
     void secondStartRefused_data();
     void secondStartRefused();
     void startAfterKilledInstance();
@@ -223,13 +229,45 @@ void TestStartup::firstStart()
 
     QProcess *launcher = startLauncher(arguments);
     QVERIFY2(waitForStartupLines(launcher), qPrintable(outputLines(launcher).join('\n')));
-    QTRY_VERIFY_WITH_TIMEOUT(outputLines(launcher).size() >= 2 + laterLines.size(), deadlineMs);
+    const auto linesAfterSupport = [launcher] {
+        QStringList lines = outputLines(launcher);
+        lines.erase(std::remove_if(lines.begin(), lines.end(), isSupportLine), lines.end());
+        return lines;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(linesAfterSupport().size() >= 2 + laterLines.size(), deadlineMs);
 
-    const QStringList lines = outputLines(launcher);
+    const QStringList lines = linesAfterSupport();
     QCOMPARE(lines.mid(2, laterLines.size()), laterLines);
     QVERIFY(!lines.join('\n').contains(QLatin1String("secret")));
     QCOMPARE(runningFlag(), 1);
     QCOMPARE(launcher->state(), QProcess::Running);
+}
+
+// What support asks first comes right after the start-up lines, with the values of this
+// run and nothing else (no folder, no user name).
+void TestStartup::supportLines()
+{
+    QProcessEnvironment environment;
+    // A language without a translation, so that the start-up lines stay as written.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("it"));
+    environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("2"));
+    QProcess *launcher = startLauncher({}, environment);
+    QVERIFY2(waitForStartupLines(launcher), qPrintable(outputLines(launcher).join('\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        outputLines(launcher).filter(QStringLiteral("Support: site host")).size() == 1, deadlineMs);
+
+    QStringList lines = outputLines(launcher).mid(startupLines.size());
+    lines =
+        lines.mid(0, std::find_if_not(lines.begin(), lines.end(), isSupportLine) - lines.begin());
+    const QStringList expected{
+        QStringLiteral("Support: system \"%1\"").arg(QSysInfo::prettyProductName()),
+        QStringLiteral("Support: Qt \"%1\" build ABI \"%2\"")
+            .arg(QString::fromLatin1(qVersion()), QSysInfo::buildAbi()),
+        QStringLiteral("Support: platform plugin \"offscreen\""),
+        QStringLiteral("Support: screen \"\" size 400 x 300 scale 2 logical DPI 96"),
+        QStringLiteral("Support: language \"it\""),
+        QStringLiteral("Support: site host \"127.0.0.1\"")};
+    QCOMPARE(lines, expected);
 }
 
 void TestStartup::secondStartRefused_data()

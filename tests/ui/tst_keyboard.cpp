@@ -109,18 +109,19 @@ void TestKeyboard::loginScreen_data()
                                       << "loginButton" << QStringList{"tryLogin(, )"};
     QTest::newRow("sign up by Space") << "Tab Tab Tab Space"
                                       << "signupButton" << QStringList{"trySignup()"};
-    QTest::newRow("donate by keypad Enter") << "Tab Tab Tab Tab Enter"
-                                            << "donateButton" << QStringList{"tryDonate()"};
-    QTest::newRow("twitch") << "Tab Tab Tab Tab Tab Return"
+    QTest::newRow("twitch") << "Tab Tab Tab Tab Return"
                             << "twitchButton" << QStringList{"tryTwitch()"};
-    QTest::newRow("discord") << "Tab Tab Tab Tab Tab Tab Space"
+    QTest::newRow("discord") << "Tab Tab Tab Tab Tab Space"
                              << "discordButton" << QStringList{"tryDiscord()"};
-    QTest::newRow("youtube") << "Tab Tab Tab Tab Tab Tab Tab Enter"
+    QTest::newRow("youtube") << "Tab Tab Tab Tab Tab Tab Enter"
                              << "youtubeButton" << QStringList{"tryYoutube()"};
+    QTest::newRow("donate after the badges, by keypad Enter")
+        << "Tab Tab Tab Tab Tab Tab Tab Enter"
+        << "donateButton" << QStringList{"tryDonate()"};
     QTest::newRow("round to the start") << "Tab Tab Tab Tab Tab Tab Tab Tab"
                                         << "usernameField" << QStringList();
-    QTest::newRow("back to the last badge") << "Backtab"
-                                            << "youtubeButton" << QStringList();
+    QTest::newRow("back to the donate button") << "Backtab Space"
+                                               << "donateButton" << QStringList{"tryDonate()"};
     QTest::newRow("back and forth") << "Tab Tab Tab Backtab"
                                     << "loginButton" << QStringList();
 }

@@ -191,9 +191,25 @@ void paintGlossyShape(QPainter &painter, const QPainterPath &shape, const Shades
     painter.restore();
 }
 
-void paintLabel(QPainter &painter, const QRectF &box, const QString &text, const QFont &textFont,
+QFont fitted(const QFont &font, const QString &text, qreal width)
+{
+    QFont smaller = font;
+    const auto widest = [&text](const QFont &candidate) {
+        const QFontMetricsF metrics(candidate);
+        qreal widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    while (smaller.pixelSize() > 6 && widest(smaller) > width)
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+    return smaller;
+}
+
+void paintLabel(QPainter &painter, const QRectF &box, const QString &text, const QFont &wantedFont,
                 const QColor &fill, Qt::Alignment alignment)
 {
+    const QFont textFont = fitted(wantedFont, text, box.width());
     const QFontMetricsF metrics(textFont);
     const QStringList lines = text.split(QLatin1Char('\n'));
     const qreal lineHeight = metrics.height();

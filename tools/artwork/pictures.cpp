@@ -2,6 +2,7 @@
 
 #include "artworkpainter.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -52,21 +53,24 @@ void paintRequirements(QPainter &painter, const QRectF &box)
     painter.setPen(QPen(QColor(0x8c, 0xc8, 0xff, 160), 1.5));
     painter.drawPath(shape);
 
-    paintLabel(painter, QRectF(box.left(), box.top() + 12, box.width(), 26),
-               QStringLiteral("MINIMUM REQUIREMENTS"), font(17, true, 1.5));
+    paintLabel(painter, QRectF(box.left() + 10, box.top() + 12, box.width() - 20, 26),
+               QCoreApplication::translate("Artwork", "MINIMUM REQUIREMENTS"), font(17, true, 1.5));
     painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
     painter.drawLine(QPointF(box.left() + 20, box.top() + 46),
                      QPointF(box.right() - 20, box.top() + 46));
 
-    const QStringList lines = {QStringLiteral("Internet: 20 Mbit/s or faster"),
-                               QStringLiteral("Windows 10, 64-bit"),
-                               QStringLiteral("Screen: 1280 x 720 or larger")};
+    const QStringList lines = {
+        QCoreApplication::translate("Artwork", "Internet: 20 Mbit/s or faster"),
+        QCoreApplication::translate("Artwork", "Windows 10, 64-bit"),
+        QCoreApplication::translate("Artwork", "Screen: 1280 x 720 or larger")};
+    // Every line at one size, the size at which the longest fits.
+    const QFont lineFont = fitted(font(15, false), lines.join(QLatin1Char('\n')), box.width() - 52);
     qreal y = box.top() + 60;
     for (const QString &line : lines) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0x8c, 0xd8, 0xff));
         painter.drawEllipse(QPointF(box.left() + 28, y + 11), 4, 4);
-        paintLabel(painter, QRectF(box.left() + 42, y, box.width() - 52, 22), line, font(15, false),
+        paintLabel(painter, QRectF(box.left() + 42, y, box.width() - 52, 22), line, lineFont,
                    labelGrey, Qt::AlignLeft | Qt::AlignVCenter);
         y += 32;
     }
@@ -82,15 +86,20 @@ QImage loginBackground()
     QPainter painter(&image);
     paintLogo(painter, QRectF(220, 48, 400, 120));
     paintInsetPanel(painter, QRectF(120, 206, 580, 272));
-    const QFont labelFont = font(24, true);
-    for (const auto &field : {qMakePair(QStringLiteral("Username *"), 232),
-                              qMakePair(QStringLiteral("Password *"), 330)}) {
+    const QString username = QCoreApplication::translate("Artwork", "Username *");
+    const QString password = QCoreApplication::translate("Artwork", "Password *");
+    const qreal labelWidth = 170;
+    // Both labels at one size, the size at which the longer fits.
+    const QFont labelFont =
+        fitted(font(24, true), username + QLatin1Char('\n') + password, labelWidth);
+    for (const auto &field : {qMakePair(username, 232), qMakePair(password, 330)}) {
         paintFieldWell(painter, QRectF(316, field.second, 338, 56));
-        paintLabel(painter, QRectF(130, field.second, 170, 56), field.first, labelFont, labelGrey,
-                   Qt::AlignRight | Qt::AlignVCenter);
+        paintLabel(painter, QRectF(130, field.second, labelWidth, 56), field.first, labelFont,
+                   labelGrey, Qt::AlignRight | Qt::AlignVCenter);
     }
-    paintLabel(painter, QRectF(58, 570, 240, 20), QStringLiteral("JOIN THE COMMUNITY"),
-               font(13, true, 1.5), QColor(0x8c, 0xc8, 0xff), Qt::AlignLeft | Qt::AlignVCenter);
+    paintLabel(painter, QRectF(58, 570, 240, 20),
+               QCoreApplication::translate("Artwork", "JOIN THE COMMUNITY"), font(13, true, 1.5),
+               QColor(0x8c, 0xc8, 0xff), Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 
@@ -102,8 +111,9 @@ QImage channelBackground()
     paintLogo(painter, QRectF(440, 42, 400, 130));
     paintRequirements(painter, QRectF(940, 40, 300, 160));
     paintInsetPanel(painter, QRectF(40, 250, 1200, 440));
-    paintLabel(painter, QRectF(40, 214, 1200, 28), QStringLiteral("CHOOSE YOUR CHANNEL"),
-               font(18, true, 3), QColor(0x8c, 0xc8, 0xff));
+    paintLabel(painter, QRectF(40, 214, 1200, 28),
+               QCoreApplication::translate("Artwork", "CHOOSE YOUR CHANNEL"), font(18, true, 3),
+               QColor(0x8c, 0xc8, 0xff));
     return image;
 }
 
@@ -116,7 +126,8 @@ QImage rectangularButton(const QSize &size, const QString &label, bool pressed)
     const QPainterPath shape = roundedRect(body, 9);
     paintShadow(painter, shape.translated(0, 3), 6, 120);
     paintGlossyShape(painter, shape, shades(Tint::Blue, pressed));
-    paintLabel(painter, body.translated(0, pressed ? 1 : 0), label,
+    // A longer word keeps a margin to the button's rounded ends.
+    paintLabel(painter, body.translated(0, pressed ? 1 : 0).adjusted(5, 0, -5, 0), label,
                font(qRound(body.height() * 0.36), true));
     return image;
 }
@@ -152,7 +163,7 @@ QImage donateButton(const QSize &size, bool pressed)
         disc.adjusted(diameter * 0.24, diameter * 0.24, -diameter * 0.22, -diameter * 0.26);
     paintPiggyBank(painter, glyph, Qt::white, shades(Tint::Blue, pressed).base);
     paintLabel(painter, QRectF(0, size.height() - labelHeight - 2, size.width(), labelHeight),
-               QStringLiteral("DONATE"), font(20, true, 1.5));
+               QCoreApplication::translate("Artwork", "DONATE"), font(20, true, 1.5));
     return image;
 }
 
@@ -192,7 +203,7 @@ QImage orderButton(const QSize &size, bool pressed)
     const QPainterPath shape = roundedRect(body, body.height() * 0.18);
     paintShadow(painter, shape.translated(0, 4), 8, 130);
     paintGlossyShape(painter, shape, shades(Tint::Blue, pressed));
-    paintLabel(painter, body, QStringLiteral("ORDER\nGAME"),
+    paintLabel(painter, body, QCoreApplication::translate("Artwork", "ORDER\nGAME"),
                font(qRound(body.height() * 0.25), true, 2));
     return image;
 }
@@ -226,7 +237,8 @@ QImage cloudButton(const QSize &size, bool online, bool pressed)
     const QRectF pad(at(0.27, 0.4), at(0.75, 0.78));
     paintGamePad(painter, pad, Qt::white, shades(tint, pressed).base);
     paintLabel(painter, QRectF(0, size.height() - labelHeight - 2, w, labelHeight),
-               online ? QStringLiteral("ONLINE") : QStringLiteral("OFFLINE"),
+               online ? QCoreApplication::translate("Artwork", "ONLINE")
+                      : QCoreApplication::translate("Artwork", "OFFLINE"),
                font(qRound(labelHeight * 0.7), true, 1.5), shades(tint).light.lighter(125));
     return image;
 }
@@ -278,6 +290,8 @@ struct KeyCap {
     QString label;
     bool highlighted;
     QString hint;
+    // How wide the hint below may be; keys side by side leave it no more than their pitch.
+    qreal hintWidth;
 };
 
 void paintKeyCap(QPainter &painter, const KeyCap &key)
@@ -298,14 +312,14 @@ void paintKeyCap(QPainter &painter, const KeyCap &key)
     painter.setPen(QPen(QColor(0, 0, 0, 160), 1));
     painter.drawPath(shape);
     painter.setPen(key.highlighted ? Qt::white : QColor(0x20, 0x24, 0x2a));
-    painter.setFont(font(key.label.size() > 2 ? 12 : 16, true));
+    painter.setFont(
+        fitted(font(key.label.size() > 2 ? 12 : 16, true), key.label, key.box.width() - 4));
     painter.drawText(key.box, Qt::AlignCenter, key.label);
     if (!key.hint.isEmpty()) {
         painter.setPen(QColor(0x8c, 0xc8, 0xff));
-        painter.setFont(font(10, true));
-        painter.drawText(
-            QRectF(key.box.left() - 20, key.box.bottom() + 4, key.box.width() + 40, 14),
-            Qt::AlignHCenter | Qt::AlignTop, key.hint);
+        const QRectF hintBox(key.box.left() - 20, key.box.bottom() + 4, key.box.width() + 40, 14);
+        painter.setFont(fitted(font(10, true), key.hint, key.hintWidth));
+        painter.drawText(hintBox, Qt::AlignHCenter | Qt::AlignTop, key.hint);
     }
     painter.restore();
 }
@@ -315,8 +329,8 @@ void paintCombination(QPainter &painter, QPointF at, const QStringList &keys,
 {
     for (int i = 0; i < keys.size(); ++i) {
         const qreal width = keys.at(i).size() > 1 ? 46 : 30;
-        paintKeyCap(painter,
-                    {QRectF(at, QSizeF(width, 28)), keys.at(i), i == keys.size() - 1, QString()});
+        paintKeyCap(painter, {QRectF(at, QSizeF(width, 28)), keys.at(i), i == keys.size() - 1,
+                              QString(), 0});
         at.rx() += width;
         if (i < keys.size() - 1) {
             painter.setPen(labelGrey);
@@ -325,8 +339,9 @@ void paintCombination(QPainter &painter, QPointF at, const QStringList &keys,
             at.rx() += 14;
         }
     }
-    paintLabel(painter, QRectF(at.x() + 12, at.y(), 180, 28), meaning, font(14, false), labelGrey,
-               Qt::AlignLeft | Qt::AlignVCenter);
+    // The meaning may take the room up to the column of game pad keys.
+    paintLabel(painter, QRectF(at.x() + 12, at.y(), 436 - at.x() - 12, 28), meaning,
+               font(14, false), labelGrey, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -344,48 +359,57 @@ QImage keysHint()
     painter.drawLine(QPointF(446, 20), QPointF(446, 246));
 
     const QColor heading(0x8c, 0xc8, 0xff);
-    paintLabel(painter, QRectF(20, 10, 400, 24), QStringLiteral("HOT KEYS"), font(16, true, 2),
-               heading, Qt::AlignLeft | Qt::AlignVCenter);
-    const QStringList chord = {QStringLiteral("Ctrl"), QStringLiteral("Alt"),
-                               QStringLiteral("Shift")};
-    paintCombination(painter, QPointF(20, 44), chord + QStringList{QStringLiteral("Z")},
-                     QStringLiteral("Free the mouse"));
-    paintCombination(painter, QPointF(20, 84), chord + QStringList{QStringLiteral("Q")},
-                     QStringLiteral("Quit the stream"));
-    paintCombination(painter, QPointF(20, 124), chord + QStringList{QStringLiteral("X")},
-                     QStringLiteral("Full screen"));
-    paintCombination(painter, QPointF(20, 164), {QStringLiteral("Alt"), QStringLiteral("3")},
-                     QStringLiteral("Keyboard as game pad: on"));
-    paintCombination(painter, QPointF(20, 204), {QStringLiteral("Alt"), QStringLiteral("4")},
-                     QStringLiteral("Keyboard as game pad: off"));
-
-    paintLabel(painter, QRectF(466, 10, 370, 24), QStringLiteral("GAME PAD KEYS"),
+    paintLabel(painter, QRectF(20, 10, 400, 24), QCoreApplication::translate("Artwork", "HOT KEYS"),
                font(16, true, 2), heading, Qt::AlignLeft | Qt::AlignVCenter);
+    const QStringList chord = {QCoreApplication::translate("Artwork", "Ctrl"),
+                               QCoreApplication::translate("Artwork", "Alt"),
+                               QCoreApplication::translate("Artwork", "Shift")};
+    paintCombination(painter, QPointF(20, 44), chord + QStringList{QStringLiteral("Z")},
+                     QCoreApplication::translate("Artwork", "Free the mouse"));
+    paintCombination(painter, QPointF(20, 84), chord + QStringList{QStringLiteral("Q")},
+                     QCoreApplication::translate("Artwork", "Quit the stream"));
+    paintCombination(painter, QPointF(20, 124), chord + QStringList{QStringLiteral("X")},
+                     QCoreApplication::translate("Artwork", "Full screen"));
+    paintCombination(painter, QPointF(20, 164),
+                     {QCoreApplication::translate("Artwork", "Alt"), QStringLiteral("3")},
+                     QCoreApplication::translate("Artwork", "Keyboard as game pad: on"));
+    paintCombination(painter, QPointF(20, 204),
+                     {QCoreApplication::translate("Artwork", "Alt"), QStringLiteral("4")},
+                     QCoreApplication::translate("Artwork", "Keyboard as game pad: off"));
+
+    paintLabel(painter, QRectF(466, 10, 370, 24),
+               QCoreApplication::translate("Artwork", "GAME PAD KEYS"), font(16, true, 2), heading,
+               Qt::AlignLeft | Qt::AlignVCenter);
     const qreal unit = 34;
     auto cap = [&](qreal column, qreal row, const QString &label, const QString &hint,
-                   qreal width = 1) {
-        paintKeyCap(painter, {QRectF(466 + column * unit, 48 + row * 52, width * unit - 4, 30),
-                              label, !hint.isEmpty(), hint});
+                   qreal width = 1, qreal hintWidth = 0) {
+        paintKeyCap(painter,
+                    {QRectF(466 + column * unit, 48 + row * 52, width * unit - 4, 30), label,
+                     !hint.isEmpty(), hint, hintWidth > 0 ? hintWidth * unit : width * unit});
     };
     cap(0, 0, QStringLiteral("Q"), QStringLiteral("LB"));
-    cap(1, 0, QStringLiteral("W"), QStringLiteral("Up"));
+    cap(1, 0, QStringLiteral("W"), QCoreApplication::translate("Artwork", "Up"));
     cap(2, 0, QStringLiteral("E"), QStringLiteral("RB"));
     cap(6.5, 0, QStringLiteral("U"), QStringLiteral("X"));
     cap(7.5, 0, QStringLiteral("I"), QStringLiteral("Y"));
-    cap(0.3, 1, QStringLiteral("A"), QStringLiteral("Left"));
-    cap(1.3, 1, QStringLiteral("S"), QStringLiteral("Down"));
-    cap(2.3, 1, QStringLiteral("D"), QStringLiteral("Right"));
+    cap(0.3, 1, QStringLiteral("A"), QCoreApplication::translate("Artwork", "Left"));
+    cap(1.3, 1, QStringLiteral("S"), QCoreApplication::translate("Artwork", "Down"));
+    cap(2.3, 1, QStringLiteral("D"), QCoreApplication::translate("Artwork", "Right"));
     cap(6.8, 1, QStringLiteral("J"), QStringLiteral("A"));
     cap(7.8, 1, QStringLiteral("K"), QStringLiteral("B"));
-    cap(0, 2, QStringLiteral("Tab"), QStringLiteral("Back"), 1.6);
-    cap(2.5, 2, QStringLiteral("Space"), QStringLiteral("Jump / A"), 3.5);
-    cap(6.5, 2, QStringLiteral("Enter"), QStringLiteral("Start"), 1.9);
-    cap(9, 1, QStringLiteral("\u2191"), QStringLiteral("D-pad"));
+    cap(0, 2, QCoreApplication::translate("Artwork", "Tab"),
+        QCoreApplication::translate("Artwork", "Back"), 1.6);
+    cap(2.5, 2, QCoreApplication::translate("Artwork", "Space"),
+        QCoreApplication::translate("Artwork", "Jump / A"), 3.5);
+    cap(6.5, 2, QCoreApplication::translate("Artwork", "Enter"),
+        QCoreApplication::translate("Artwork", "Start"), 1.9);
+    cap(9, 1, QStringLiteral("\u2191"), QCoreApplication::translate("Artwork", "D-pad"), 1, 2.6);
     cap(8.5, 2, QStringLiteral("\u2190"), QString());
     cap(9.5, 2, QStringLiteral("\u2193"), QString());
     cap(10.5, 2, QStringLiteral("\u2192"), QString());
     paintLabel(painter, QRectF(466, 222, 370, 30),
-               QStringLiteral("Mouse: right stick    Left / right button: triggers"),
+               QCoreApplication::translate("Artwork",
+                                           "Mouse: right stick    Left / right button: triggers"),
                font(12, false), labelGrey, Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }

@@ -1,3 +1,4 @@
+#include "app/translations.h"
 #include "launcher/channellistmodel.h"
 #include "launcher/credentialstore.h"
 #include "launcher/loginproblem.h"
@@ -48,9 +49,9 @@ QQuickWindow *newestKeysWindow(QQuickWindow *mainWindow)
 
 } // namespace
 
-// Renders the login screen, the failed-login popup, the channel screen with three channels
-// online, the update popup, the key help window and the popups for a failed start and a lost
-// control connection into the given directory.
+// Renders, in the desktop's language, the login screen, the failed-login popup, the channel screen
+// with three channels online, the update popup, the key help window and the popups for a failed
+// start and a lost control connection into the given directory.
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -62,6 +63,8 @@ int main(int argc, char *argv[])
     qputenv("VANDREL_TWITCH_API_URL", "https://127.0.0.1:9");
 
     QApplication app(argc, argv);
+    // In the desktop's language, as the launcher: LANGUAGE=de renders the German screens.
+    installTranslations(app);
     const QStringList arguments = QCoreApplication::arguments();
     const QDir target(arguments.value(1, QStringLiteral(".")));
     QDir().mkpath(target.absolutePath());
