@@ -2,6 +2,9 @@
 #include "app/controlwidget.h"
 #include "app/singleinstanceguard.h"
 #include "app/translations.h"
+#ifdef VANDREL_GAMEPAD
+#include "gamepad/gamepadnavigator.h"
+#endif
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/loginproblem.h"
 #include "launcher/vandrel.h"
@@ -82,6 +85,9 @@ int main(int argc, char *argv[])
     auto *vandrel = new Vandrel(credentialStore);
     if (const std::optional<QString> client = commandLine.moonlightClient())
         vandrel->setMoonligthClient(*client);
+#ifdef VANDREL_GAMEPAD
+    startGamepadNavigation(vandrel, &app);
+#endif
 
     LoginProblem::registerQmlType();
     QQmlApplicationEngine engine;

@@ -154,3 +154,21 @@ QStringList QmlHarness::qmlWarnings() const
     }
     return warnings;
 }
+
+QStringList QmlHarness::shownFocusRings(QQuickItem *root)
+{
+    QStringList owners;
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == QLatin1String("focusRing") && item->isVisible()) {
+            QQuickItem *owner = item->parentItem();
+            // The popup's button draws its ring inside its background.
+            while (owner && owner->objectName().isEmpty())
+                owner = owner->parentItem();
+            owners.append(owner ? owner->objectName() : QString());
+        }
+        pending.append(item->childItems());
+    }
+    return owners;
+}

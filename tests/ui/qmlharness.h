@@ -41,6 +41,8 @@ public:
     // Saves the window as "<name>.png" into the folder VANDREL_TEST_SHOTS names, when it is set,
     // so that a person can look at what a test saw.
     void saveShot(const QString &name) const;
+    // The controls below `root` whose focus ring shows, by object name.
+    static QStringList shownFocusRings(QQuickItem *root);
     // Warnings and script errors that name one of the documents.
     QStringList qmlWarnings() const;
 

@@ -93,6 +93,9 @@ int main(int argc, char *argv[])
          {190, 238},
          [](const QSize &) { return Pictures::tileFrame(false); }},
         {"keys.jpeg", {856, 266}, [](const QSize &) { return Pictures::keysHint(); }},
+        {"launcher_keys.jpeg",
+         {856, 176},
+         [](const QSize &) { return Pictures::launcherKeysHint(); }},
     };
 
     int failures = 0;
