@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 QmlHarness::QmlHarness() = default;
@@ -130,16 +131,24 @@ QStringList QmlHarness::popupTexts(const QString &popupName) const
     return texts;
 }
 
-void QmlHarness::saveShot(const QString &name) const
+void QmlHarness::saveShot(const QString &name, QWindow *window) const
 {
+    if (!window)
+        window = m_window;
     const QString folder = qEnvironmentVariable("VANDREL_TEST_SHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    // The last frame may be older than the last change: a new one shows it.
+    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
+        QSignalSpy frame(quickWindow, &QQuickWindow::frameSwapped);
+        quickWindow->update();
+        frame.wait();
+    }
     // The offscreen platform cannot hand its picture to QQuickWindow::grabWindow, but the
     // screen reads it out of the backing store.
-    m_window->screen()
-        ->grabWindow(m_window->winId())
+    window->screen()
+        ->grabWindow(window->winId())
         .save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 

@@ -331,6 +331,10 @@ void TestGamepad::drive()
     QCOMPARE(QmlHarness::shownFocusRings(window->contentItem()),
              focused == "keysInput" ? QStringList() : QStringList{focused});
     QCOMPARE(m_launcher->calls(), calls);
+    m_ui->saveShot(
+        QStringLiteral("gamepad-") +
+            QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"),
+        window);
 }
 
 void TestGamepad::heldDirectionRepeatsLikeAKey()
