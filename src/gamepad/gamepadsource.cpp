@@ -75,8 +75,8 @@ GamepadSource::~GamepadSource()
 #endif
     if (!m_available)
         return;
-    for (SDL_GameController *controller : qAsConst(m_controllers))
-        SDL_GameControllerClose(controller);
+    for (const int instanceId : qAsConst(m_controllers))
+        SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instanceId));
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -124,7 +124,8 @@ void GamepadSource::handleEvents(bool takeInput)
             if (takeInput && m_listening &&
                 (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
                  event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
-                if (SDL_GameController *controller = m_controllers.value(event.caxis.which))
+                if (SDL_GameController *controller =
+                        SDL_GameControllerFromInstanceID(event.caxis.which))
                     emit leftStickMoved(event.caxis.which,
                                         axisValue(controller, SDL_CONTROLLER_AXIS_LEFTX),
                                         axisValue(controller, SDL_CONTROLLER_AXIS_LEFTY));
@@ -155,7 +156,7 @@ void GamepadSource::addDevice(int deviceIndex)
     }
     const QString name = QString::fromUtf8(SDL_GameControllerName(controller));
     m_names.insert(instanceId, name);
-    m_controllers.insert(instanceId, controller);
+    m_controllers.insert(instanceId);
     qDebug() << "Game controller connected" << name;
 }
 
@@ -164,12 +165,11 @@ void GamepadSource::removeDevice(int instanceId)
     if (!m_names.contains(instanceId))
         return;
     const QString name = m_names.take(instanceId);
-    SDL_GameController *controller = m_controllers.take(instanceId);
-    if (!controller) {
+    if (!m_controllers.remove(instanceId)) {
         qDebug() << "Joystick without game controller mapping removed" << name;
         return;
     }
-    SDL_GameControllerClose(controller);
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instanceId));
     qDebug() << "Game controller removed" << name;
     emit controllerRemoved(instanceId);
 }

@@ -2,13 +2,13 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
 class QSocketNotifier;
 struct udev;
 struct udev_monitor;
-struct _SDL_GameController;
 
 // The game controllers, through SDL's game-controller layer: the one place that knows SDL
 // and the operating system's device notices. It reads the controllers only while input is
@@ -60,8 +60,8 @@ private:
     bool m_available = false;
     bool m_listening = false;
     QTimer m_pollTimer;
-    // Open controllers and their names, by SDL's instance id.
-    QHash<int, _SDL_GameController *> m_controllers;
+    // The open controllers, and the names of every joystick seen, by SDL's instance id.
+    QSet<int> m_controllers;
     QHash<int, QString> m_names;
     udev *m_udev = nullptr;
     udev_monitor *m_deviceMonitor = nullptr;
