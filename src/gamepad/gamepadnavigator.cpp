@@ -107,13 +107,28 @@ void GamepadNavigator::setGameRunning(bool running)
 
 void GamepadNavigator::updateListening()
 {
-    const bool listening = !m_gameRunning && focusedQuickWindow();
+    QQuickWindow *window = focusedQuickWindow();
+    // SDL starts once a window has its first frame, which it would otherwise hold up.
+    if (window && !m_source->isAvailable()) {
+        connect(window, &QQuickWindow::frameSwapped, this, &GamepadNavigator::startSource,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        window->update();
+    }
+    const bool listening = !m_gameRunning && window;
     if (!listening) {
         m_held.clear();
         m_repeating.reset();
         m_pressedButtons.clear();
     }
     m_source->setListening(listening);
+}
+
+void GamepadNavigator::startSource()
+{
+    if (m_source->isAvailable())
+        return;
+    m_source->start();
+    updateListening();
 }
 
 void GamepadNavigator::handleButton(int controller, GamepadSource::Button button, bool pressed)

@@ -49,6 +49,7 @@ public slots:
 private slots:
     void gameStarted() { setGameRunning(true); }
     void gameStopped() { setGameRunning(false); }
+    void startSource();
 
 private:
     // Where a direction comes from: one controller's stick or one of its D-pad buttons.

@@ -50,7 +50,12 @@ GamepadSource::GamepadSource(QObject *parent) : QObject(parent)
 {
     m_pollTimer.setInterval(pollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &GamepadSource::poll);
+}
 
+void GamepadSource::start()
+{
+    if (m_available)
+        return;
     // The launcher handles its own signals; SDL would otherwise take SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Only the controllers: no video, no audio. SDL reads its mapping database and
@@ -62,6 +67,7 @@ GamepadSource::GamepadSource(QObject *parent) : QObject(parent)
     m_available = true;
     handleEvents(false);
     watchDeviceArrivals();
+    updatePolling();
 }
 
 GamepadSource::~GamepadSource()

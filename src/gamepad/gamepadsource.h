@@ -25,7 +25,9 @@ public:
     explicit GamepadSource(QObject *parent = nullptr);
     ~GamepadSource() override;
 
-    // Whether SDL's controller support could be started.
+    // Starts SDL's controller support (some 20 ms: its mapping database, the devices).
+    void start();
+    // Whether it has been started and works.
     bool isAvailable() const { return m_available; }
     int controllerCount() const { return int(m_controllers.size()); }
     // Input is wanted: connected controllers are read every pollIntervalMs. Input that

@@ -112,7 +112,8 @@ void TestGamepad::init()
     QVERIFY(m_ui->load(m_launcher));
     QTRY_VERIFY(m_ui->property("loginForm.usernameField", "activeFocus").toBool());
     m_navigator = std::make_unique<GamepadNavigator>();
-    QVERIFY(m_navigator->source()->isAvailable());
+    // SDL starts after the next frame.
+    QTRY_VERIFY(m_navigator->source()->isAvailable());
     m_now = 0;
     m_navigator->setClock([this] { return m_now; });
     m_navigator->followSessionsOf(m_launcher);
