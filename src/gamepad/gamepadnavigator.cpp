@@ -109,7 +109,7 @@ void GamepadNavigator::updateListening()
 {
     QQuickWindow *window = focusedQuickWindow();
     // SDL starts once a window has its first frame, which it would otherwise hold up.
-    if (window && !m_source->isAvailable()) {
+    if (window && !m_source->isStarted()) {
         connect(window, &QQuickWindow::frameSwapped, this, &GamepadNavigator::startSource,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         window->update();
@@ -125,8 +125,12 @@ void GamepadNavigator::updateListening()
 
 void GamepadNavigator::startSource()
 {
-    if (m_source->isAvailable())
-        return;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (auto *quickWindow = qobject_cast<QQuickWindow *>(window))
+            disconnect(quickWindow, &QQuickWindow::frameSwapped, this,
+                       &GamepadNavigator::startSource);
+    }
     m_source->start();
     updateListening();
 }

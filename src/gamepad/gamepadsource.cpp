@@ -54,8 +54,9 @@ GamepadSource::GamepadSource(QObject *parent) : QObject(parent)
 
 void GamepadSource::start()
 {
-    if (m_available)
+    if (m_started)
         return;
+    m_started = true;
     // The launcher handles its own signals; SDL would otherwise take SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Only the controllers: no video, no audio. SDL reads its mapping database and

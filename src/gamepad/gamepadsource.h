@@ -25,8 +25,10 @@ public:
     explicit GamepadSource(QObject *parent = nullptr);
     ~GamepadSource() override;
 
-    // Starts SDL's controller support (some 20 ms: its mapping database, the devices).
+    // Starts SDL's controller support (some 20 ms: its mapping database, the devices);
+    // only the first call tries.
     void start();
+    bool isStarted() const { return m_started; }
     // Whether it has been started and works.
     bool isAvailable() const { return m_available; }
     int controllerCount() const { return int(m_controllers.size()); }
@@ -59,6 +61,7 @@ private:
     void watchDeviceArrivals();
     void readDeviceNotices();
 
+    bool m_started = false;
     bool m_available = false;
     bool m_listening = false;
     QTimer m_pollTimer;
