@@ -235,6 +235,12 @@ void TestGamepad::drive_data()
         << false << ""
         << "Right Right Right A"
         << "signupButton" << QStringList{"trySignup()"} << false;
+    QTest::newRow("login: key help") << false << ""
+                                     << "Start"
+                                     << "closeButton" << none << true;
+    QTest::newRow("login: key help closed by B") << false << ""
+                                                 << "Start B"
+                                                 << "usernameField" << none << false;
     QTest::newRow("login: up round to the last badge")
         << false << ""
         << "Stick-Up A"
