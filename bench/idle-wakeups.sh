@@ -53,6 +53,8 @@ measure() {
     mkdir -p "$work/home"
     HOME="$work/home" VANDREL_GAMEPAD=$setting start_launcher "$work/launcher-$setting-$run.log"
     wait_until 60 "the login screen" main_window
+    # The window has the focus, as on a desktop: controller support starts only then.
+    xdotool windowfocus --sync "$(main_window)"
     sleep 5
     read -r all_before main_before < <(switches "$LAUNCHER_PID")
     sleep "$seconds"
