@@ -16,7 +16,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+57"/>
+        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation type="unfinished"></translation>
     </message>
@@ -90,11 +90,12 @@ GAME</source>
         <location line="+1"/>
         <location line="+9"/>
         <location line="+3"/>
+        <location line="+179"/>
         <source>Alt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-190"/>
         <source>Shift</source>
         <translation type="unfinished"></translation>
     </message>
@@ -150,11 +151,12 @@ GAME</source>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+140"/>
         <source>Tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-139"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -170,22 +172,84 @@ GAME</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+144"/>
         <source>Enter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-143"/>
         <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+59"/>
         <source>D-pad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-54"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Left stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A / Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B / Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start / Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -313,6 +377,16 @@ GAME</source>
     <message>
         <location line="+1"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Keys and game controller buttons in the launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -458,7 +532,7 @@ GAME</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+52"/>
+        <location filename="../res/qml/main.qml" line="+72"/>
         <source>Vandrel Launcher v%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -559,7 +633,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+75"/>
+        <location filename="../src/app/main.cpp" line="+78"/>
         <source>Vandrel launcher v%1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -16,7 +16,7 @@
         <translation>Registrieren</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+57"/>
+        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>MINDESTANFORDERUNGEN</translation>
     </message>
@@ -91,11 +91,12 @@ BESTELLEN</translation>
         <location line="+1"/>
         <location line="+9"/>
         <location line="+3"/>
+        <location line="+179"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-190"/>
         <source>Shift</source>
         <translation>⇧</translation>
     </message>
@@ -151,11 +152,12 @@ BESTELLEN</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+140"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-139"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
@@ -171,23 +173,85 @@ BESTELLEN</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+144"/>
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-143"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+59"/>
         <source>D-pad</source>
         <translation>Steuerkreuz</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-54"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Maus: rechter Stick    Linke / rechte Taste: Trigger</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Left stick</source>
+        <translation>L-Stick</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
+        <translation>IM LAUNCHER: TASTATUR ODER CONTROLLER</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Move</source>
+        <translation>Bewegen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A / Cross</source>
+        <translation>A / Kreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press</source>
+        <translation>Drücken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B / Circle</source>
+        <translation>B / Kreis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start / Options</source>
+        <translation>Start / Options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This help</source>
+        <translation>Diese Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing needs a keyboard: a controller moves and presses only.</source>
+        <translation>Zum Tippen braucht es eine Tastatur: Ein Controller bewegt und drückt nur.</translation>
     </message>
 </context>
 <context>
@@ -315,6 +379,16 @@ BESTELLEN</translation>
         <location line="+1"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Tastenkürzel während eines Streams: Strg+Alt+Umschalt+Z gibt die Maus frei, Strg+Alt+Umschalt+Q beendet den Stream, Strg+Alt+Umschalt+X schaltet auf Vollbild, Alt+3 macht die Tastatur zum Gamepad und Alt+4 macht das wieder rückgängig. Gamepad-Tasten: W, A, S und D sind hoch, links, runter und rechts; Q und E sind die linke und rechte Schultertaste; U, I, J und K sind die Tasten X, Y, A und B; Tab ist Zurück, die Leertaste springt (A) und Eingabe ist Start; die Pfeiltasten sind das Steuerkreuz; die Maus ist der rechte Stick, ihre linke und rechte Taste sind die Trigger.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Keys and game controller buttons in the launcher</source>
+        <translation>Tasten und Controller-Knöpfe im Launcher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
+        <translation>Im Launcher wechseln die Pfeiltasten und Tab oder das Steuerkreuz und der linke Stick eines Controllers zwischen den Bedienelementen; die Eingabetaste oder die A-Taste (Kreuz) drückt das ausgewählte Element; Escape oder die B-Taste (Kreis) schließt eine Meldung oder dieses Fenster; Alt+1 oder die Start-Taste (Options) öffnet diese Hilfe. Zum Tippen braucht es eine Tastatur: Ein Controller bewegt und drückt nur.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -459,7 +533,7 @@ BESTELLEN</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+52"/>
+        <location filename="../res/qml/main.qml" line="+72"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Vandrel-Launcher v%1</translation>
     </message>
@@ -561,7 +635,7 @@ BESTELLEN</translation>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+75"/>
+        <location filename="../src/app/main.cpp" line="+78"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel-Launcher v%1</translation>
     </message>

@@ -16,7 +16,7 @@
         <translation>Registrarse</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+57"/>
+        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>REQUISITOS MÍNIMOS</translation>
     </message>
@@ -91,11 +91,12 @@ UN JUEGO</translation>
         <location line="+1"/>
         <location line="+9"/>
         <location line="+3"/>
+        <location line="+179"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-190"/>
         <source>Shift</source>
         <translation>Mayús</translation>
     </message>
@@ -151,11 +152,12 @@ UN JUEGO</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+140"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-139"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
@@ -171,23 +173,85 @@ UN JUEGO</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+144"/>
         <source>Enter</source>
         <translation>Intro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-143"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+59"/>
         <source>D-pad</source>
         <translation>Cruceta</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-54"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Ratón: stick derecho    Botón izquierdo / derecho: gatillos</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Left stick</source>
+        <translation>Stick izq.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
+        <translation>EN EL LANZADOR: TECLADO O MANDO</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Move</source>
+        <translation>Moverse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A / Cross</source>
+        <translation>A / Equis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B / Circle</source>
+        <translation>B / Círculo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start / Options</source>
+        <translation>Start / Options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This help</source>
+        <translation>Esta ayuda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing needs a keyboard: a controller moves and presses only.</source>
+        <translation>Para escribir hace falta un teclado: un mando solo sirve para moverse y pulsar.</translation>
     </message>
 </context>
 <context>
@@ -315,6 +379,16 @@ UN JUEGO</translation>
         <location line="+1"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Atajos durante un stream: Ctrl+Alt+Mayús+Z libera el ratón, Ctrl+Alt+Mayús+Q sale del stream, Ctrl+Alt+Mayús+X cambia a pantalla completa, Alt+3 convierte el teclado en un mando y Alt+4 lo devuelve a la normalidad. Teclas del mando: W, A, S y D son arriba, izquierda, abajo y derecha; Q y E son los botones superiores izquierdo y derecho; U, I, J y K son los botones X, Y, A y B; Tab es Atrás, Espacio salta (A) e Intro es Start; las flechas son la cruceta; el ratón es el stick derecho y sus botones izquierdo y derecho son los gatillos.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Keys and game controller buttons in the launcher</source>
+        <translation>Teclas y botones del mando en el lanzador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
+        <translation>En el lanzador, las flechas y Tab, o la cruceta y el stick izquierdo de un mando, pasan de un control a otro; Intro, o el botón A (Equis), pulsa el control seleccionado; Esc, o el botón B (Círculo), cierra un mensaje o esta ventana; Alt+1, o el botón Start (Options), abre esta ayuda. Para escribir hace falta un teclado: un mando solo sirve para moverse y pulsar.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -459,7 +533,7 @@ UN JUEGO</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+52"/>
+        <location filename="../res/qml/main.qml" line="+72"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Lanzador de Vandrel v%1</translation>
     </message>
@@ -561,7 +635,7 @@ UN JUEGO</translation>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+75"/>
+        <location filename="../src/app/main.cpp" line="+78"/>
         <source>Vandrel launcher v%1</source>
         <translation>Lanzador de Vandrel v%1</translation>
     </message>

@@ -16,7 +16,7 @@
         <translation>Inscription</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+57"/>
+        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>CONFIGURATION MINIMALE</translation>
     </message>
@@ -91,11 +91,12 @@ UN JEU</translation>
         <location line="+1"/>
         <location line="+9"/>
         <location line="+3"/>
+        <location line="+179"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-190"/>
         <source>Shift</source>
         <translation>Maj</translation>
     </message>
@@ -151,11 +152,12 @@ UN JEU</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+140"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-139"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -171,23 +173,85 @@ UN JEU</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+144"/>
         <source>Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-143"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+59"/>
         <source>D-pad</source>
         <translation>Croix</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-54"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Souris : stick droit    Bouton gauche / droit : gâchettes</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Left stick</source>
+        <translation>Stick gauche</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
+        <translation>DANS LE LANCEUR : CLAVIER OU MANETTE</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Move</source>
+        <translation>Se déplacer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A / Cross</source>
+        <translation>A / Croix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press</source>
+        <translation>Appuyer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B / Circle</source>
+        <translation>B / Rond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start / Options</source>
+        <translation>Start / Options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This help</source>
+        <translation>Cette aide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing needs a keyboard: a controller moves and presses only.</source>
+        <translation>Pour saisir du texte, il faut un clavier : une manette sert seulement à se déplacer et à appuyer.</translation>
     </message>
 </context>
 <context>
@@ -315,6 +379,16 @@ UN JEU</translation>
         <location line="+1"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Raccourcis pendant un stream : Ctrl+Alt+Maj+Z libère la souris, Ctrl+Alt+Maj+Q quitte le stream, Ctrl+Alt+Maj+X passe en plein écran, Alt+3 transforme le clavier en manette et Alt+4 le rétablit. Touches de la manette : W, A, S et D sont haut, gauche, bas et droite ; Q et E sont les boutons supérieurs gauche et droit ; U, I, J et K sont les boutons X, Y, A et B ; Tab est Retour, Espace saute (A) et Entrée est Start ; les flèches sont la croix directionnelle ; la souris est le stick droit et ses boutons gauche et droit sont les gâchettes.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Keys and game controller buttons in the launcher</source>
+        <translation>Touches du clavier et boutons de la manette dans le lanceur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
+        <translation>Dans le lanceur, les touches fléchées et Tab, ou la croix directionnelle et le stick gauche d&apos;une manette, passent d&apos;une commande à l&apos;autre ; Entrée, ou le bouton A (Croix), appuie sur la commande sélectionnée ; Échap, ou le bouton B (Rond), ferme un message ou cette fenêtre ; Alt+1, ou le bouton Start (Options), ouvre cette aide. Pour saisir du texte, il faut un clavier : une manette sert seulement à se déplacer et à appuyer.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -445,7 +519,7 @@ UN JEU</translation>
     <message>
         <location line="+1"/>
         <source>Ordering games is not available yet; pressing it does nothing.</source>
-        <translation>La commande de jeux n’est pas encore disponible ; ce bouton ne fait rien.</translation>
+        <translation>La commande de jeux n&apos;est pas encore disponible ; ce bouton ne fait rien.</translation>
     </message>
 </context>
 <context>
@@ -459,7 +533,7 @@ UN JEU</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+52"/>
+        <location filename="../res/qml/main.qml" line="+72"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Lanceur Vandrel v%1</translation>
     </message>
@@ -561,7 +635,7 @@ UN JEU</translation>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+75"/>
+        <location filename="../src/app/main.cpp" line="+78"/>
         <source>Vandrel launcher v%1</source>
         <translation>Lanceur Vandrel v%1</translation>
     </message>

@@ -16,7 +16,7 @@
         <translation>Cadastrar</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+57"/>
+        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>REQUISITOS MÍNIMOS</translation>
     </message>
@@ -91,11 +91,12 @@ UM JOGO</translation>
         <location line="+1"/>
         <location line="+9"/>
         <location line="+3"/>
+        <location line="+179"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-190"/>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
@@ -151,11 +152,12 @@ UM JOGO</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+140"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-139"/>
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
@@ -171,23 +173,85 @@ UM JOGO</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+144"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-143"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+59"/>
         <source>D-pad</source>
         <translation>Direcional</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-54"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Mouse: analógico direito    Botão esquerdo / direito: gatilhos</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Left stick</source>
+        <translation>Analógico</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
+        <translation>NO LAUNCHER: TECLADO OU CONTROLE</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A / Cross</source>
+        <translation>A / Xis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press</source>
+        <translation>Pressionar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B / Circle</source>
+        <translation>B / Bola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start / Options</source>
+        <translation>Start / Options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This help</source>
+        <translation>Esta ajuda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing needs a keyboard: a controller moves and presses only.</source>
+        <translation>Para digitar é preciso um teclado: um controle só serve para mover e pressionar.</translation>
     </message>
 </context>
 <context>
@@ -315,6 +379,16 @@ UM JOGO</translation>
         <location line="+1"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Teclas de atalho durante uma transmissão: Ctrl+Alt+Shift+Z libera o mouse, Ctrl+Alt+Shift+Q sai da transmissão, Ctrl+Alt+Shift+X muda para tela cheia, Alt+3 transforma o teclado em controle e Alt+4 o faz voltar ao normal. Teclas do controle: W, A, S e D são cima, esquerda, baixo e direita; Q e E são os botões de ombro esquerdo e direito; U, I, J e K são os botões X, Y, A e B; Tab é Voltar, Espaço pula (A) e Enter é Start; as setas são o direcional; o mouse é o analógico direito e seus botões esquerdo e direito são os gatilhos.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Keys and game controller buttons in the launcher</source>
+        <translation>Teclas e botões do controle no launcher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
+        <translation>No launcher, as setas e Tab, ou o direcional e o analógico esquerdo de um controle, passam de um controle da tela para outro; Enter, ou o botão A (Xis), pressiona o controle selecionado; Esc, ou o botão B (Bola), fecha uma mensagem ou esta janela; Alt+1, ou o botão Start (Options), abre esta ajuda. Para digitar é preciso um teclado: um controle só serve para mover e pressionar.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -459,7 +533,7 @@ UM JOGO</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+52"/>
+        <location filename="../res/qml/main.qml" line="+72"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>
@@ -561,7 +635,7 @@ UM JOGO</translation>
         <translation>Argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+75"/>
+        <location filename="../src/app/main.cpp" line="+78"/>
         <source>Vandrel launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>

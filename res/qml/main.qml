@@ -42,6 +42,26 @@ Window {
             updateRequired.takeFocus()
     }
 
+    // Key help windows opened from the login screen: only these references keep the garbage
+    // collector from destroying them while they are open.
+    property var loginKeysDialogs: []
+
+    // Alt+1, a game controller's Start, shows the key help on the login screen too (the
+    // channel screen has its own): typing there needs a keyboard, and the help says so.
+    Shortcut {
+        sequence: "Alt+1"
+        enabled: loginScreen.active
+        onActivated: {
+            var dialog = Qt.createComponent("qrc:/res/qml/KeysDialog.qml").createObject(null)
+            mainWindow.loginKeysDialogs.push(dialog)
+            dialog.closing.connect(function() {
+                mainWindow.loginKeysDialogs.splice(mainWindow.loginKeysDialogs.indexOf(dialog), 1)
+                dialog.destroy()
+            })
+            dialog.visible = true
+        }
+    }
+
     visible: true
     width: loginSize.width
     minimumWidth: loginSize.width

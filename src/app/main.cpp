@@ -3,6 +3,9 @@
 #include "app/singleinstanceguard.h"
 #include "app/supportlines.h"
 #include "app/translations.h"
+#ifdef VANDREL_GAMEPAD
+#include "gamepad/gamepadnavigator.h"
+#endif
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/loginproblem.h"
 #include "launcher/vandrel.h"
@@ -85,6 +88,9 @@ int main(int argc, char *argv[])
     auto *vandrel = new Vandrel(credentialStore);
     if (const std::optional<QString> client = commandLine.moonlightClient())
         vandrel->setMoonligthClient(*client);
+#ifdef VANDREL_GAMEPAD
+    startGamepadNavigation(vandrel, &app);
+#endif
 
     LoginProblem::registerQmlType();
     QQmlApplicationEngine engine;

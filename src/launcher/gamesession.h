@@ -43,6 +43,8 @@ public:
 signals:
     void clientStarted(int gameNo, QString program, QStringList arguments);
     void clientFailed(QString program, QStringList arguments);
+    // A client that had started has ended, whichever side ended the game.
+    void clientStopped();
     void controlConnectionFailed();
 
 private:

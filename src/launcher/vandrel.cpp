@@ -53,6 +53,7 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelGamesChanged);
     connect(m_session, &GameSession::clientStarted, this, &Vandrel::reportClientStarted);
     connect(m_session, &GameSession::clientFailed, this, &Vandrel::moonlightClientFailed);
+    connect(m_session, &GameSession::clientStopped, this, &Vandrel::moonlightClientStopped);
     connect(m_session, &GameSession::controlConnectionFailed, this,
             &Vandrel::controlConnectionFailed);
 

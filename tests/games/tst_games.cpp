@@ -424,7 +424,8 @@ void TestGames::clientEndingByItselfClosesControlConnection()
     QCOMPARE(log.count(finishedLine), 1);
     QCOMPARE(connectionFailed.count(), 0);
     QCOMPARE(failed.count(), 0);
-    QCOMPARE(stopped.count(), 0);
+    // The end of the game gives the game controller back to the launcher.
+    QCOMPARE(stopped.count(), 1);
     fixture.opened.urls.clear();
     fixture.vandrel->toggleChat();
     QVERIFY(fixture.opened.urls.isEmpty());

@@ -111,6 +111,7 @@ void TestGameSession::endingOneSideEndsTheOther()
     session.setProcessWaitMs(shortWaitMs);
     QSignalSpy started(&session, &GameSession::clientStarted);
     QSignalSpy broken(&session, &GameSession::controlConnectionFailed);
+    QSignalSpy stopped(&session, &GameSession::clientStopped);
 
     session.start(0, true, QStringLiteral("alice"));
     QCOMPARE(started.count(), 1);
@@ -137,6 +138,7 @@ void TestGameSession::endingOneSideEndsTheOther()
     QTRY_COMPARE_WITH_TIMEOUT(m_control->openConnectionCount(), 0, waitMs);
     QCOMPARE(session.currentGameNo(), -1);
     QCOMPARE(broken.count(), reportsBrokenConnection ? 1 : 0);
+    QCOMPARE(stopped.count(), 1);
     if (ending != Ending::ServerCloses)
         QVERIFY(m_control->received().constFirst().endsWith("DISCONNECT\n"));
 }

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 QmlHarness::QmlHarness() = default;
@@ -130,16 +131,24 @@ QStringList QmlHarness::popupTexts(const QString &popupName) const
     return texts;
 }
 
-void QmlHarness::saveShot(const QString &name) const
+void QmlHarness::saveShot(const QString &name, QWindow *window) const
 {
+    if (!window)
+        window = m_window;
     const QString folder = qEnvironmentVariable("VANDREL_TEST_SHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    // The last frame may be older than the last change: a new one shows it.
+    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
+        QSignalSpy frame(quickWindow, &QQuickWindow::frameSwapped);
+        quickWindow->update();
+        frame.wait();
+    }
     // The offscreen platform cannot hand its picture to QQuickWindow::grabWindow, but the
     // screen reads it out of the backing store.
-    m_window->screen()
-        ->grabWindow(m_window->winId())
+    window->screen()
+        ->grabWindow(window->winId())
         .save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
@@ -153,4 +162,22 @@ QStringList QmlHarness::qmlWarnings() const
             warnings.append(line.text);
     }
     return warnings;
+}
+
+QStringList QmlHarness::shownFocusRings(QQuickItem *root)
+{
+    QStringList owners;
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == QLatin1String("focusRing") && item->isVisible()) {
+            QQuickItem *owner = item->parentItem();
+            // The popup's button draws its ring inside its background.
+            while (owner && owner->objectName().isEmpty())
+                owner = owner->parentItem();
+            owners.append(owner ? owner->objectName() : QString());
+        }
+        pending.append(item->childItems());
+    }
+    return owners;
 }

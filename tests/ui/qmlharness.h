@@ -9,6 +9,7 @@
 class QQuickImageProvider;
 class QQuickItem;
 class QQuickWindow;
+class QWindow;
 
 // Loads the program's main window document the way start-up does, with the given object
 // published as context property and image provider "vandrel", and records the log.
@@ -38,9 +39,12 @@ public:
     bool showChannelScreen(QObject *launcher);
     // The texts of every item shown inside a popup.
     QStringList popupTexts(const QString &popupName) const;
-    // Saves the window as "<name>.png" into the folder VANDREL_TEST_SHOTS names, when it is set,
-    // so that a person can look at what a test saw.
-    void saveShot(const QString &name) const;
+    // Saves the window (the main window unless another is given) as "<name>.png" into the
+    // folder VANDREL_TEST_SHOTS names, when it is set, so that a person can look at what a
+    // test saw.
+    void saveShot(const QString &name, QWindow *window = nullptr) const;
+    // The controls below `root` whose focus ring shows, by object name.
+    static QStringList shownFocusRings(QQuickItem *root);
     // Warnings and script errors that name one of the documents.
     QStringList qmlWarnings() const;
 

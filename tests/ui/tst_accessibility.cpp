@@ -221,6 +221,13 @@ void TestAccessibility::keyHelpIsDescribedInWords()
         m_nodes.value("Graphic: Hot keys and game pad keys")->text(QAccessible::Description);
     for (const char *key : {"Ctrl+Alt+Shift+Q", "Alt+3", "W, A, S and D", "arrow keys"})
         QVERIFY2(description.contains(QLatin1String(key)), key);
+    const QString launcherKeys =
+        QStringLiteral("Graphic: Keys and game controller buttons in the launcher");
+    QVERIFY2(lines.contains(launcherKeys), qPrintable(lines.join('\n')));
+    const QString launcherDescription = m_nodes.value(launcherKeys)->text(QAccessible::Description);
+    for (const char *words : {"D-pad and left stick", "A button (Cross)", "B button (Circle)",
+                              "Start button (Options)", "Typing needs a keyboard"})
+        QVERIFY2(launcherDescription.contains(QLatin1String(words)), words);
     QMetaObject::invokeMethod(help, "close");
 }
 

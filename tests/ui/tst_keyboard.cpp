@@ -76,25 +76,6 @@ QString TestKeyboard::focusedName() const
     return focused ? focused->objectName() : QString();
 }
 
-// The focus ring shows on the focused control and on no other.
-static QStringList shownRings(QQuickItem *root)
-{
-    QStringList owners;
-    QList<QQuickItem *> pending{root};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (item->objectName() == QLatin1String("focusRing") && item->isVisible()) {
-            QQuickItem *owner = item->parentItem();
-            // The popup's button draws its ring inside its background.
-            while (owner && owner->objectName().isEmpty())
-                owner = owner->parentItem();
-            owners.append(owner ? owner->objectName() : QString());
-        }
-        pending.append(item->childItems());
-    }
-    return owners;
-}
-
 void TestKeyboard::loginScreen_data()
 {
     QTest::addColumn<QString>("keys");
@@ -134,7 +115,7 @@ void TestKeyboard::loginScreen()
 
     press(keys);
     QCOMPARE(focusedName(), focused);
-    QCOMPARE(shownRings(m_ui->window()->contentItem()), QStringList{focused});
+    QCOMPARE(QmlHarness::shownFocusRings(m_ui->window()->contentItem()), QStringList{focused});
     QCOMPARE(m_launcher->calls(), calls);
 }
 
@@ -192,7 +173,7 @@ void TestKeyboard::channelScreen()
 
     press(keys);
     QCOMPARE(focusedName(), focused);
-    const QStringList rings = shownRings(m_ui->window()->contentItem());
+    const QStringList rings = QmlHarness::shownFocusRings(m_ui->window()->contentItem());
     QCOMPARE(rings, focused == QLatin1String("keysInput") ? QStringList() : QStringList{focused});
     QCOMPARE(m_launcher->calls(), calls);
 }
@@ -238,7 +219,7 @@ void TestKeyboard::popup()
     QTRY_COMPARE(m_ui->property(popup, "visible").toBool(), open);
     QCOMPARE(focusedName(), focused);
     if (focused == QLatin1String("button"))
-        QCOMPARE(shownRings(m_ui->window()->contentItem()), QStringList{"button"});
+        QCOMPARE(QmlHarness::shownFocusRings(m_ui->window()->contentItem()), QStringList{"button"});
     QCOMPARE(m_launcher->calls(), calls);
 }
 

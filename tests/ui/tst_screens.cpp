@@ -397,7 +397,8 @@ void TestScreens::altKeys()
     QPointer<QQuickWindow> second = keysWindows().at(1);
     for (QQuickWindow *keys : {first.data(), second.data()}) {
         QCOMPARE(keys->title(), QStringLiteral("Controls"));
-        QCOMPARE(keys->size(), QSize(880, 360));
+        // Below the picture of the stream's keys, the launcher's own with the controller's.
+        QCOMPARE(keys->size(), QSize(880, 530));
         QVERIFY(keys->flags() & Qt::WindowStaysOnTopHint);
     }
     auto *closeButton = qobject_cast<QQuickItem *>(QmlHarness::find(first, "closeButton"));

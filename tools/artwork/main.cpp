@@ -118,6 +118,9 @@ int main(int argc, char *argv[])
          [](const QSize &) { return Pictures::tileFrame(false); },
          false},
         {"keys.jpeg", {856, 266}, [](const QSize &) { return Pictures::keysHint(); }},
+        {"launcher_keys.jpeg",
+         {856, 176},
+         [](const QSize &) { return Pictures::launcherKeysHint(); }},
     };
 
     // Each picture also at twice the pixels, as "name@2x.png", which Qt Quick shows by itself

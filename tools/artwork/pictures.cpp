@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
+#include <functional>
 
 using namespace Artwork;
 
@@ -410,6 +412,156 @@ QImage keysHint()
     paintLabel(painter, QRectF(466, 222, 370, 30),
                QCoreApplication::translate("Artwork",
                                            "Mouse: right stick    Left / right button: triggers"),
+               font(12, false), labelGrey, Qt::AlignLeft | Qt::AlignVCenter);
+    return image;
+}
+
+namespace
+{
+
+// A controller's button as a round or pill-shaped cap in the dark of the pads, its rim in
+// the artwork's blue, its name below it like a key's hint.
+void paintPadButton(QPainter &painter, const QRectF &box, const QString &label, const QString &hint)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = roundedRect(box, qMin(box.width(), box.height()) / 2);
+    painter.fillPath(shape.translated(0, 3), QColor(0, 0, 0, 150));
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0.0, QColor(0x4a, 0x50, 0x5a));
+    fill.setColorAt(1.0, QColor(0x16, 0x18, 0x1c));
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(QColor(0x4f, 0xa8, 0xff), 1.5));
+    painter.drawPath(shape);
+    painter.setPen(Qt::white);
+    painter.setFont(font(label.size() > 1 ? 11 : 15, true));
+    painter.drawText(box, Qt::AlignCenter, label);
+    painter.setPen(QColor(0x8c, 0xc8, 0xff));
+    painter.setFont(font(10, true));
+    painter.drawText(QRectF(box.center().x() - 50, box.bottom() + 4, 100, 14),
+                     Qt::AlignHCenter | Qt::AlignTop, hint);
+    painter.restore();
+}
+
+void paintDpad(QPainter &painter, const QRectF &box)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal arm = box.width() / 3;
+    QPainterPath across;
+    across.addRoundedRect(box.adjusted(0, arm, 0, -arm), 3, 3);
+    QPainterPath upright;
+    upright.addRoundedRect(box.adjusted(arm, 0, -arm, 0), 3, 3);
+    const QPainterPath cross = across.united(upright);
+    painter.fillPath(cross.translated(0, 3), QColor(0, 0, 0, 150));
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0.0, QColor(0x4a, 0x50, 0x5a));
+    fill.setColorAt(1.0, QColor(0x16, 0x18, 0x1c));
+    painter.fillPath(cross, fill);
+    painter.setPen(QPen(QColor(0x4f, 0xa8, 0xff), 1.5));
+    painter.drawPath(cross);
+    painter.setPen(QColor(0x8c, 0xc8, 0xff));
+    painter.setFont(font(10, true));
+    painter.drawText(QRectF(box.center().x() - 50, box.bottom() + 4, 100, 14),
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     QCoreApplication::translate("Artwork", "D-pad"));
+    painter.restore();
+}
+
+void paintStick(QPainter &painter, const QRectF &box)
+{
+    paintPadButton(painter, box, QString(), QCoreApplication::translate("Artwork", "Left stick"));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF top = box.adjusted(7, 7, -7, -7);
+    QRadialGradient fill(top.center() - QPointF(2, 3), top.width() / 2);
+    fill.setColorAt(0.0, QColor(0x6c, 0x74, 0x80));
+    fill.setColorAt(1.0, QColor(0x2a, 0x2d, 0x33));
+    painter.setBrush(fill);
+    painter.setPen(QPen(QColor(0, 0, 0, 160), 1));
+    painter.drawEllipse(top);
+    painter.setPen(Qt::white);
+    painter.setFont(font(10, true));
+    painter.drawText(top, Qt::AlignCenter, QStringLiteral("L"));
+    painter.restore();
+}
+
+// Keys, then "or", then the controller's buttons, then what they do.
+void paintKeysOrButtons(QPainter &painter, QPointF at, const QStringList &keys,
+                        const std::function<qreal(QPointF)> &paintButtons, const QString &meaning)
+{
+    for (int i = 0; i < keys.size(); ++i) {
+        const qreal width = keys.at(i).size() > 1 ? 46 : 30;
+        paintKeyCap(painter, {QRectF(at, QSizeF(width, 28)), keys.at(i), false, QString(), width});
+        at.rx() += width + 4;
+        if (keys.at(i) == QLatin1String("Alt")) {
+            painter.setPen(labelGrey);
+            painter.setFont(font(14, true));
+            painter.drawText(QRectF(at.x() - 4, at.y(), 14, 28), Qt::AlignCenter,
+                             QStringLiteral("+"));
+            at.rx() += 10;
+        }
+    }
+    paintLabel(painter, QRectF(at.x() + 2, at.y(), 26, 28),
+               QCoreApplication::translate("Artwork", "or"), font(12, false), labelGrey,
+               Qt::AlignCenter);
+    at.rx() += 34;
+    at.rx() += paintButtons(at);
+    paintLabel(painter, QRectF(at.x() + 14, at.y(), 160, 28), meaning, font(14, false), labelGrey,
+               Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
+
+QImage launcherKeysHint()
+{
+    QImage image = canvas(QSize(856, 176), QImage::Format_RGB32, Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient background(0, 0, 0, 176);
+    background.setColorAt(0.0, QColor(0x2b, 0x2f, 0x36));
+    background.setColorAt(1.0, QColor(0x16, 0x18, 0x1c));
+    painter.fillRect(area(image), background);
+    painter.setPen(QPen(QColor(0x4f, 0xa8, 0xff, 120), 1));
+    painter.drawLine(QPointF(446, 44), QPointF(446, 136));
+
+    paintLabel(
+        painter, QRectF(20, 10, 816, 24),
+        QCoreApplication::translate("Artwork", "IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER"),
+        font(16, true, 2), QColor(0x8c, 0xc8, 0xff), Qt::AlignLeft | Qt::AlignVCenter);
+    const auto faceButton = [&painter](const QString &label, const QString &hint) {
+        return [&painter, label, hint](QPointF at) {
+            const qreal width = label.size() > 1 ? 46 : 28;
+            paintPadButton(painter, QRectF(at, QSizeF(width, 28)), label, hint);
+            return width;
+        };
+    };
+    paintKeysOrButtons(
+        painter, QPointF(20, 48),
+        {QStringLiteral("\u2190"), QStringLiteral("\u2192"),
+         QCoreApplication::translate("Artwork", "Tab")},
+        [&painter](QPointF at) {
+            paintDpad(painter, QRectF(at, QSizeF(28, 28)));
+            paintStick(painter, QRectF(at + QPointF(70, 0), QSizeF(28, 28)));
+            return 98.0;
+        },
+        QCoreApplication::translate("Artwork", "Move"));
+    paintKeysOrButtons(
+        painter, QPointF(466, 48), {QCoreApplication::translate("Artwork", "Enter")},
+        faceButton(QStringLiteral("A"), QCoreApplication::translate("Artwork", "A / Cross")),
+        QCoreApplication::translate("Artwork", "Press"));
+    paintKeysOrButtons(
+        painter, QPointF(20, 100), {QCoreApplication::translate("Artwork", "Esc")},
+        faceButton(QStringLiteral("B"), QCoreApplication::translate("Artwork", "B / Circle")),
+        QCoreApplication::translate("Artwork", "Close"));
+    paintKeysOrButtons(painter, QPointF(466, 100),
+                       {QCoreApplication::translate("Artwork", "Alt"), QStringLiteral("1")},
+                       faceButton(QStringLiteral("Start"),
+                                  QCoreApplication::translate("Artwork", "Start / Options")),
+                       QCoreApplication::translate("Artwork", "This help"));
+    paintLabel(painter, QRectF(20, 144, 816, 24),
+               QCoreApplication::translate(
+                   "Artwork", "Typing needs a keyboard: a controller moves and presses only."),
                font(12, false), labelGrey, Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }

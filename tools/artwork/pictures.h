@@ -16,6 +16,7 @@ QImage orderButton(const QSize &size, bool pressed);
 QImage cloudButton(const QSize &size, bool online, bool pressed);
 QImage tileFrame(bool online);
 QImage keysHint();
+QImage launcherKeysHint();
 QImage applicationIcon(int size);
 
 } // namespace Pictures
