@@ -39,7 +39,8 @@ HttpsServer::Response HelixApi::handle(const HttpsServer::Request &request)
     // Twitch's own header names.
     response.headers.insert("Ratelimit-Limit", QByteArray::number(m_rateLimit.limit()));
     response.headers.insert("Ratelimit-Remaining", QByteArray::number(m_rateLimit.remaining()));
-    response.headers.insert("Ratelimit-Reset", QByteArray::number(m_rateLimit.resetEpochSeconds()));
+    response.headers.insert("Ratelimit-Reset", QByteArray::number(m_rateLimit.resetEpochSeconds() +
+                                                                  m_resetOffsetSeconds));
     return response;
 }
 
@@ -77,16 +78,18 @@ bool HelixApi::isAuthorised(const HttpsServer::Request &request) const
 QByteArray HelixApi::searchChannels(const QString &query) const
 {
     QJsonArray data;
+    const int rotation = m_rotateGames ? ++m_searches : 0;
     for (int index = 0; index < ChannelCatalog::channels().size(); ++index) {
         const SimChannel &channel = ChannelCatalog::channels().at(index);
         if (query.isEmpty() || !channel.twitchName.contains(query, Qt::CaseInsensitive))
             continue;
         const SimChannel &game =
             m_switchedChannels.contains(index) ? ChannelCatalog::spareGame() : channel;
+        const QString gameId = ChannelCatalog::rotatedGameId(game.gameId, rotation);
         data.append(QJsonObject{
             {"broadcaster_login", channel.twitchName.toLower()},
             {"display_name", channel.twitchName},
-            {"game_id", game.gameId},
+            {"game_id", gameId},
             {"game_name", game.gameTitle},
             {"id", QString::number(channel.gameId.toInt() + 1000)},
             {"is_live", true},
