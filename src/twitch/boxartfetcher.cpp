@@ -35,6 +35,7 @@ void BoxArtFetcher::request(int gameNo, const QString &channel, const QString &g
     if (gameId.isEmpty()) {
         // No game, no box art: nothing to download.
         qDebug() << "Returning no image for channel" << channel << "as it shows no game";
+        m_pictures.setShown(gameNo, QString());
         emit pictureGot(gameNo, channel, QPixmap());
         return;
     }
