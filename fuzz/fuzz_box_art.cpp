@@ -14,9 +14,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QImage image = BoxArt::decode(FuzzInput::bytes(data, size));
-    FuzzInput::require(image.width() <= BoxArt::maxSize.width() &&
-                           image.height() <= BoxArt::maxSize.height(),
-                       "a picture over the size limit was decoded");
+    // The tile's size at twice the scale.
+    const QSize largest(300, 400);
+    const QImage image = BoxArt::decode(FuzzInput::bytes(data, size), largest);
+    FuzzInput::require(image.width() <= largest.width() && image.height() <= largest.height(),
+                       "a picture over the size kept was decoded");
     return 0;
 }

@@ -22,7 +22,12 @@ QSize gifScreenSize(const QByteArray &bytes)
 namespace BoxArt
 {
 
-QImage decode(const QByteArray &bytes)
+QSize keptSize(const QSize &tileSize, qreal devicePixelRatio)
+{
+    return tileSize * qBound(1.0, devicePixelRatio, 2.0);
+}
+
+QImage decode(const QByteArray &bytes, const QSize &largest)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -42,6 +47,10 @@ QImage decode(const QByteArray &bytes)
                    << "by" << maxSize.height();
         return QImage();
     }
+    // Scaled while it is read: a JPEG is then never held at its full size.
+    const QSize scaled = declared.boundedTo(largest);
+    if (scaled != declared && !scaled.isEmpty())
+        reader.setScaledSize(scaled);
     return reader.read();
 }
 

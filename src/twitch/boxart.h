@@ -13,8 +13,12 @@ namespace BoxArt
 // decoded (a few hundred bytes can declare gigabytes of pixels).
 constexpr QSize maxSize(2000, 2000);
 
-// The decoded picture, or a null image when the bytes are no picture, declare no size
-// or declare more than maxSize.
-QImage decode(const QByteArray &bytes);
+// The most pixels a picture drawn at `tileSize` is kept at: as many as the screen shows
+// at `devicePixelRatio`, at most twice the tile's size across and down.
+QSize keptSize(const QSize &tileSize, qreal devicePixelRatio);
+
+// The decoded picture scaled down to at most `largest` across and down (never up), or a
+// null image when the bytes are no picture, declare no size or declare more than maxSize.
+QImage decode(const QByteArray &bytes, const QSize &largest);
 
 } // namespace BoxArt

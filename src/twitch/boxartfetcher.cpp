@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QFutureWatcher>
+#include <QGuiApplication>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtConcurrent>
@@ -34,6 +35,7 @@ void BoxArtFetcher::request(int gameNo, const QString &channel, const QString &g
     if (gameId.isEmpty()) {
         // No game, no box art: nothing to download.
         qDebug() << "Returning no image for channel" << channel << "as it shows no game";
+        m_pictures.setShown(gameNo, QString());
         emit pictureGot(gameNo, channel, QPixmap());
         return;
     }
@@ -50,14 +52,18 @@ void BoxArtFetcher::request(int gameNo, const QString &channel, const QString &g
 
     const QString boxArtTemplate = m_boxArtTemplates.value(gameId);
     const QString imageUrl = HelixAnswer::sizedBoxArtAddress(boxArtTemplate, width, height);
-    const auto kept = m_pictures.constFind(imageUrl);
-    if (!boxArtTemplate.isEmpty() && kept != m_pictures.constEnd()) {
+    // The tiles may be drawn on a screen of a higher scale than 1.
+    const QSize largest =
+        BoxArt::keptSize(QSize(width, height), qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    const QPixmap kept = m_pictures.find(imageUrl, largest);
+    if (!boxArtTemplate.isEmpty() && !kept.isNull()) {
         qDebug() << "Returning image for channel" << channel;
-        emit pictureGot(gameNo, channel, kept.value());
+        m_pictures.setShown(gameNo, imageUrl);
+        emit pictureGot(gameNo, channel, kept);
         return;
     }
 
-    m_downloads.insert(gameId, Download{width, height, {{gameNo, channel}}});
+    m_downloads.insert(gameId, Download{width, height, largest, {{gameNo, channel}}});
     if (boxArtTemplate.isEmpty())
         fetchGame(gameId);
     else
@@ -135,8 +141,9 @@ void BoxArtFetcher::decodePicture(const QString &gameId, const QString &imageUrl
     // Decoding a picture can take longer than a frame; the window keeps drawing meanwhile.
     // Channels asking for the game until then still share this download.
     auto *decoding = new QFutureWatcher<QImage>(this);
+    const QSize largest = m_downloads.value(gameId).largest;
     connect(decoding, &QFutureWatcherBase::finished, this,
-            [this, decoding, gameId, imageUrl, bytes, fromDisk] {
+            [this, decoding, gameId, imageUrl, bytes, fromDisk, largest] {
                 decoding->deleteLater();
                 const QImage image = decoding->result();
                 if (image.isNull() && fromDisk) {
@@ -147,21 +154,24 @@ void BoxArtFetcher::decodePicture(const QString &gameId, const QString &imageUrl
                 }
                 const QPixmap pixmap = QPixmap::fromImage(image);
                 if (!pixmap.isNull()) {
-                    m_pictures.insert(imageUrl, pixmap);
+                    m_pictures.keep(imageUrl, largest, pixmap);
                     if (m_diskCache && !fromDisk)
                         m_diskCache->write(QUrl(imageUrl, QUrl::TolerantMode), bytes);
                 }
-                deliverPicture(gameId, pixmap);
+                deliverPicture(gameId, pixmap, pixmap.isNull() ? QString() : imageUrl);
             });
-    decoding->setFuture(QtConcurrent::run(&BoxArt::decode, bytes));
+    decoding->setFuture(QtConcurrent::run(&BoxArt::decode, bytes, largest));
 }
 
-void BoxArtFetcher::deliverPicture(const QString &gameId, const QPixmap &pixmap)
+void BoxArtFetcher::deliverPicture(const QString &gameId, const QPixmap &pixmap,
+                                   const QString &imageUrl)
 {
     const Download download = m_downloads.take(gameId);
     qDebug() << "Returning image for channel" << download.waiters.value(0).channel;
-    for (const Waiter &waiter : download.waiters)
+    for (const Waiter &waiter : download.waiters) {
+        m_pictures.setShown(waiter.gameNo, imageUrl);
         emit pictureGot(waiter.gameNo, waiter.channel, pixmap);
+    }
     releaseFreedMemoryWhenIdle();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "twitch/keptpictures.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -13,9 +15,10 @@ class TwitchDiskCache;
 
 // The box art of the games the channels show: the games answer names the picture's
 // address, the picture comes from the box-art host. A game is fetched once, whoever asks
-// while its download runs; its address and picture are kept for the run, and on disk with
-// a cache folder. Once every picture is delivered and nothing is in flight, the memory
-// the downloads freed goes back to the system.
+// while its download runs; its address and picture are kept for the run (the picture at
+// the size the screen shows it, a bounded number), and on disk with a cache folder. Once every
+// picture is delivered and nothing is in flight, the memory the downloads freed goes back to the
+// system.
 class BoxArtFetcher : public QObject
 {
     Q_OBJECT
@@ -47,6 +50,7 @@ private:
     struct Download {
         int width = 0;
         int height = 0;
+        QSize largest;
         // The first one asked; the others asked while the download ran, and get the same
         // picture in the order they asked.
         QVector<Waiter> waiters;
@@ -59,8 +63,10 @@ private:
     void fetchPicture(const QString &gameId, const QString &imageUrl);
     void decodePicture(const QString &gameId, const QString &imageUrl, const QByteArray &bytes,
                        bool fromDisk);
-    // Hands the picture to every channel that waits for the game and ends its download.
-    void deliverPicture(const QString &gameId, const QPixmap &pixmap);
+    // Hands the picture (from `imageUrl`, empty for none) to every channel that waits for
+    // the game and ends its download.
+    void deliverPicture(const QString &gameId, const QPixmap &pixmap,
+                        const QString &imageUrl = QString());
     void releaseFreedMemoryWhenIdle();
 
     HelixTransport &m_transport;
@@ -69,7 +75,6 @@ private:
     QHash<QString, Download> m_downloads;
     // Game id to the box-art address template of its games answer.
     QHash<QString, QString> m_boxArtTemplates;
-    // Box-art address to its decoded picture.
-    QHash<QString, QPixmap> m_pictures;
+    KeptPictures m_pictures;
     std::unique_ptr<TwitchDiskCache> m_diskCache;
 };

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <limits>
 
 namespace
 {
@@ -89,7 +90,11 @@ void HelixTransport::handleOutcome(const RequestSender::Outcome &outcome,
         // What the screen shows stays until the answer comes after the pause.
         pause(outcome.header("Ratelimit-Reset"));
         m_heldRequests.append(pending);
-    } else if (outcome.status == 200) {
+        return;
+    }
+    if (outcome.status != 0 && isApiOrigin(outcome.url))
+        m_backOffMs = minRateLimitPauseMs; // Any other answer ends a run of refusals.
+    if (outcome.status == 200) {
         pending.handler(true, outcome.body);
     } else {
         qWarning() << "Request to" << outcome.url.toString() << "failed:"
@@ -101,22 +106,37 @@ void HelixTransport::handleOutcome(const RequestSender::Outcome &outcome,
 
 void HelixTransport::pause(const QByteArray &resetHeader)
 {
-    // Helix names the second its budget is renewed; an unreadable or far-off one is
-    // taken as the longest pause.
-    bool readable = false;
-    const qint64 resetSeconds = resetHeader.trimmed().toLongLong(&readable);
     const qint64 now = m_clock.currentMSecsSinceEpoch();
-    const qint64 untilReset = resetSeconds * 1000 - now;
-    const int pauseMs =
-        readable ? int(qBound<qint64>(0, untilReset, maxRateLimitPauseMs)) : maxRateLimitPauseMs;
-    if (m_paused && m_pausedUntilMs - now >= pauseMs)
+    const int namedPauseMs = pauseLength(resetHeader);
+    // Refusals of the requests sent before the pause began change it only when they name a
+    // later renewal.
+    if (m_paused && (namedPauseMs == 0 || m_pausedUntilMs - now >= namedPauseMs))
         return;
+    int pauseMs = namedPauseMs;
+    if (pauseMs == 0) {
+        pauseMs = m_backOffMs;
+        m_backOffMs = qMin(m_backOffMs * 2, maxRateLimitPauseMs);
+    }
     qWarning() << "Twitch refused a request for its request budget; the next requests wait"
                << pauseMs << "ms";
     m_paused = true;
     m_pausedUntilMs = now + pauseMs;
     const quint64 pauseNumber = ++m_pauseNumber;
     m_clock.singleShot(pauseMs, this, [this, pauseNumber] { resume(pauseNumber); });
+}
+
+int HelixTransport::pauseLength(const QByteArray &resetHeader) const
+{
+    // Helix names the second its budget is renewed. One already past (a clock running
+    // ahead of Twitch's), unreadable or beyond any date tells nothing: 0, back off then.
+    bool readable = false;
+    const qint64 resetSeconds = resetHeader.trimmed().toLongLong(&readable);
+    if (!readable || resetSeconds <= 0 || resetSeconds > std::numeric_limits<qint64>::max() / 1000)
+        return 0;
+    const qint64 untilResetMs = resetSeconds * 1000 - m_clock.currentMSecsSinceEpoch();
+    if (untilResetMs <= 0)
+        return 0;
+    return int(qBound<qint64>(minRateLimitPauseMs, untilResetMs, maxRateLimitPauseMs));
 }
 
 void HelixTransport::resume(quint64 pauseNumber)

@@ -29,8 +29,10 @@ class HelixTransport : public QObject
 public:
     // A Helix answer for one channel or game is a few kilobytes.
     static constexpr qint64 maxAnswerBytes = qint64{1024} * 1024;
-    // The longest pause after a refusal for the request budget, whatever Helix names:
-    // its budget is per minute.
+    // The shortest and the longest pause after a refusal for the request budget, whatever
+    // Helix names: its budget is per minute. Without a renewal second still to come, the
+    // pause starts at the shortest and doubles with each refusal in a row.
+    static constexpr int minRateLimitPauseMs = 1000;
     static constexpr int maxRateLimitPauseMs = 60000;
     static constexpr int defaultTransferTimeoutMs = 15000;
 
@@ -69,6 +71,7 @@ private:
     void send(const PendingRequest &pending);
     void handleOutcome(const RequestSender::Outcome &outcome, const PendingRequest &pending);
     void pause(const QByteArray &resetHeader);
+    int pauseLength(const QByteArray &resetHeader) const;
     void resume(quint64 pauseNumber);
     void dropIdleConnections();
     bool isApiOrigin(const QUrl &url) const;
@@ -80,6 +83,8 @@ private:
     QVector<PendingRequest> m_heldRequests;
     bool m_paused = false;
     qint64 m_pausedUntilMs = 0;
+    // The pause after the next refusal without a usable renewal second.
+    int m_backOffMs = minRateLimitPauseMs;
     // Tells the end of the latest pause from those of earlier, shorter ones.
     quint64 m_pauseNumber = 0;
 };

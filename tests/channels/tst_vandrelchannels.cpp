@@ -1,4 +1,5 @@
 #include "faketwitch.h"
+#include "launcher/clientconfig.h"
 #include "launcher/credentialstore.h"
 #include "launcher/vandrel.h"
 #include "logcapture.h"
@@ -51,6 +52,7 @@ private slots:
     void nullPictureServed();
     void channelsOutsideTable_data();
     void channelsOutsideTable();
+    void rotatingLargeBoxArtKeepsEachChannelsPicture();
 
 private:
     // Lets the channel's search report `live` and serves its box art from "/art/<channel>-...".
@@ -289,4 +291,48 @@ void TestVandrelChannels::channelsOutsideTable()
 }
 
 QTEST_MAIN(TestVandrelChannels)
+void TestVandrelChannels::rotatingLargeBoxArtKeepsEachChannelsPicture()
+{
+    // Every refresh, every channel shows a game none showed before, its box art a picture
+    // of 2000 by 2000 pixels in a colour of its own.
+    const int channels = 6;
+    const int refreshes = 5;
+    const auto colour = [](int refresh, int gameNo) {
+        return QColor::fromHsv((refresh * channels + gameNo) * 11, 200, 200);
+    };
+    for (int refresh = 0; refresh < refreshes; ++refresh) {
+        for (int gameNo = 0; gameNo < channels; ++gameNo) {
+            const QString channel = ClientConfig().channelName(gameNo);
+            const QString game = QStringLiteral("%1-%2").arg(refresh).arg(gameNo);
+            twitch->answerSearch(
+                channel,
+                QStringLiteral(R"({"data":[{"display_name":"%1","is_live":true,"game_id":"%2"}]})")
+                    .arg(channel, game)
+                    .toUtf8());
+            const QString path = "/art/" + game + "-{width}x{height}.png";
+            twitch->answerGame(game, twitch->pictureUrl(path));
+            QImage art(2000, 2000, QImage::Format_RGB32);
+            art.fill(colour(refresh, gameNo));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            art.save(&buffer, "PNG");
+            twitch->servePicture(QString(path).replace("{width}x{height}", "150x200"), bytes);
+            QVERIFY(reportLiveState(gameNo));
+        }
+        QSignalSpy images(vandrel.get(), &Vandrel::channelImageGot);
+        for (int gameNo = 0; gameNo < channels; ++gameNo)
+            vandrel->requestChannelImage(gameNo, 150, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(images.count(), channels, timeout);
+
+        for (int gameNo = 0; gameNo < channels; ++gameNo) {
+            QSize size;
+            const QImage shown =
+                providedPixmap(QStringLiteral("%1/1").arg(gameNo), &size).toImage();
+            QCOMPARE(size, QSize(150, 200));
+            QCOMPARE(shown.pixel(75, 100), colour(refresh, gameNo).rgb());
+        }
+    }
+}
+
 #include "tst_vandrelchannels.moc"

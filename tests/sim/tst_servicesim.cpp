@@ -122,6 +122,7 @@ private slots:
     void helixAnswersManyAtOnce_data();
     void helixAnswersManyAtOnce();
     void advertisesPublicAddresses();
+    void rotatedGamesHaveBoxArtOfTheSizeSet();
     void sessionEnds_data();
     void sessionEnds();
     void keepAlive_data();
@@ -165,8 +166,9 @@ void TestServiceSim::initTestCase()
                          "--keepalive-interval", "1", "--env-file", m_dir.filePath("env")}));
     QVERIFY(m_configuredSim.start({"--check", "0=silent", "--check", "Vandrel_PS4=up", "--check",
                                    "5=line:MAINTENANCE", "--drop-after", "1", "--upgrade-version",
-                                   "0.9"}));
-    QVERIFY(m_tunedSim.start({"--keep-alive", "--delay-ms", "20", "--helix-rate", "2"}));
+                                   "0.9", "--rotate-games", "--boxart-size", "40x30"}));
+    QVERIFY(m_tunedSim.start(
+        {"--keep-alive", "--delay-ms", "20", "--helix-rate", "2", "--helix-reset-offset", "-120"}));
     QVERIFY(m_tls.addCaCertificates(m_sim.environment("VANDREL_CA_CERTIFICATES")));
     QVERIFY(m_tls.addCaCertificates(m_configuredSim.environment("VANDREL_CA_CERTIFICATES")));
     QVERIFY(m_tls.addCaCertificates(m_tunedSim.environment("VANDREL_CA_CERTIFICATES")));
@@ -461,6 +463,39 @@ void TestServiceSim::advertisesPublicAddresses()
     QCOMPARE(get(atServer).status, 200);
 }
 
+void TestServiceSim::rotatedGamesHaveBoxArtOfTheSizeSet()
+{
+    const QJsonObject twitch = m_configuredConfiguration.value("twitch").toObject();
+    const Headers headers = {
+        {"client-id", twitch.value("clientId").toString().toUtf8()},
+        {"Authorization", "Bearer " + twitch.value("secretKey").toString().toUtf8()}};
+    const QString api = m_configuredSim.environment("VANDREL_TWITCH_API_URL");
+
+    QSet<QString> gameIds;
+    for (int search = 0; search < 2; ++search) {
+        const HttpAnswer found = get(api + "/helix/search/channels?query=Vandrel_TV", headers);
+        QCOMPARE(found.status, 200);
+        const QString gameId = QJsonDocument::fromJson(found.body)
+                                   .object()["data"]
+                                   .toArray()
+                                   .at(0)["game_id"]
+                                   .toString();
+        gameIds.insert(gameId);
+        const HttpAnswer games = get(api + "/helix/games?id=" + gameId, headers);
+        QString boxArt = QJsonDocument::fromJson(games.body)
+                             .object()["data"]
+                             .toArray()
+                             .at(0)["box_art_url"]
+                             .toString();
+        boxArt.replace("{width}", "150").replace("{height}", "200");
+        const HttpAnswer picture = get(boxArt);
+        QCOMPARE(picture.status, 200);
+        QCOMPARE(QImage::fromData(picture.body).size(), QSize(40, 30));
+    }
+    // Each search names a game of its own.
+    QCOMPARE(gameIds.size(), 2);
+}
+
 void TestServiceSim::sessionEnds_data()
 {
     QTest::addColumn<QString>("simulator");
@@ -588,7 +623,8 @@ void TestServiceSim::helixRateLimit()
         QCOMPARE(answer.headers.value("ratelimit-remaining").toInt(), qMax(0, 1 - i));
     }
     QCOMPARE(statuses, QList<int>({200, 200, 429}));
-    const qint64 reset = answer.headers.value("ratelimit-reset").toLongLong();
+    // Shifted by the offset: a reset already past, as a clock running ahead sees it.
+    const qint64 reset = answer.headers.value("ratelimit-reset").toLongLong() + 120;
     QVERIFY2(reset > startSeconds && reset <= QDateTime::currentSecsSinceEpoch() + 61,
              answer.headers.value("ratelimit-reset").constData());
     QCOMPARE(QJsonDocument::fromJson(answer.body).object().value("status").toInt(), 429);

@@ -2,7 +2,9 @@
 #include "logcapture.h"
 #include "testclock.h"
 #include "testenvironment.h"
+#include "twitch/boxart.h"
 #include "twitch/boxartfetcher.h"
+#include "twitch/keptpictures.h"
 #include "twitch/twitchclient.h"
 #include "twitch/twitchdiskcache.h"
 
@@ -107,6 +109,14 @@ private slots:
     void sameGameOnTwoChannels();
     void searchUnderWayAnswersEveryAsk();
     void rateLimitHoldsHelixRequestsUntilReset();
+    void rateLimitPauseIsBounded_data();
+    void rateLimitPauseIsBounded();
+    void rateLimitBackOffStartsAgainAfterAnAnswer();
+    void keptSizeFollowsTheScale_data();
+    void keptSizeFollowsTheScale();
+    void keptPicturesAreBounded_data();
+    void keptPicturesAreBounded();
+    void rotatingLargeBoxArtIsKeptSmallAndBounded();
     void boxArtKeptForTheRunAndOnDisk();
     void channelWithoutGame_data();
     void channelWithoutGame();
@@ -120,6 +130,8 @@ private slots:
 
 private:
     std::unique_ptr<TwitchClient> newClient();
+    // Moves the clock on in steps, letting every request sent on the way get its answer.
+    void advanceAnswering(TwitchClient &client, qint64 milliseconds);
     bool reportLive(TwitchClient &client, const QString &channel);
 
     TestClock clock;
@@ -435,6 +447,234 @@ void TestTwitchClient::rateLimitHoldsHelixRequestsUntilReset()
                                 .arg(resetSeconds * 1000 - arrivals.at(i))));
 }
 
+void TestTwitchClient::advanceAnswering(TwitchClient &client, qint64 milliseconds)
+{
+    const qint64 step = 250;
+    for (qint64 done = 0; done < milliseconds; done += step) {
+        clock.advance(qMin(step, milliseconds - done));
+        QTRY_VERIFY_WITH_TIMEOUT(client.findChildren<QNetworkReply *>().isEmpty(), timeout);
+    }
+}
+
+void TestTwitchClient::rateLimitPauseIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("reset");
+    QTest::addColumn<int>("requestsInAMinute");
+
+    // "@" and a number of seconds: that far from the clock's second when the minute starts.
+    // A reset that names no second to come backs off: 0, 1, 3, 7, 15 and 31 s.
+    QTest::newRow("past (a clock ahead of Twitch's)") << QByteArray("@-30") << 6;
+    QTest::newRow("now") << QByteArray("@0") << 6;
+    QTest::newRow("in five seconds, then past") << QByteArray("@5") << 7;
+    QTest::newRow("far future: the longest pause") << QByteArray("@86400") << 2;
+    QTest::newRow("not a number") << QByteArray("soon") << 6;
+    QTest::newRow("overflowing") << QByteArray("9223372036854775807") << 6;
+    QTest::newRow("beyond 64 bits") << QByteArray("99999999999999999999") << 6;
+    QTest::newRow("far past") << QByteArray("-9223372036854775807") << 6;
+    QTest::newRow("missing") << QByteArray() << 6;
+}
+
+void TestTwitchClient::rateLimitPauseIsBounded()
+{
+    QFETCH(QByteArray, reset);
+    QFETCH(int, requestsInAMinute);
+
+    clock.advance(1000 - clock.currentMSecsSinceEpoch() % 1000);
+    const qint64 start = clock.currentMSecsSinceEpoch();
+    if (reset.startsWith('@'))
+        reset = QByteArray::number(start / 1000 + reset.mid(1).toLongLong());
+    // Helix refuses every request with this reset (none when null) for a minute.
+    bool refusing = true;
+    QList<qint64> arrivals;
+    twitch->api().setHandler([&](const TestHttpsServer::Request &request) {
+        arrivals << clock.currentMSecsSinceEpoch();
+        TestHttpsServer::Response response;
+        response.contentType = "application/json";
+        if (!refusing) {
+            response.body =
+                liveAnswer(request.query.queryItemValue(QStringLiteral("query")), gameId);
+            return response;
+        }
+        response.status = 429;
+        response.body = R"({"error":"Too Many Requests","status":429})";
+        if (!reset.isNull())
+            response.headers.insert("Ratelimit-Reset", reset);
+        return response;
+    });
+    auto client = newClient();
+    QSignalSpy online(client.get(), &TwitchClient::channelOnline);
+    QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
+
+    client->searchChannel(0, QStringLiteral("Vandrel_TV"));
+    QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
+    advanceAnswering(*client, 60000);
+
+    QCOMPARE(arrivals.size(), requestsInAMinute);
+    for (int i = 1; i < arrivals.size(); ++i) {
+        const qint64 pause = arrivals.at(i) - arrivals.at(i - 1);
+        QVERIFY2(pause >= HelixTransport::minRateLimitPauseMs &&
+                     pause <= HelixTransport::maxRateLimitPauseMs,
+                 qPrintable(QStringLiteral("pause %1 lasted %2 ms").arg(i).arg(pause)));
+    }
+    QCOMPARE(online.count() + offline.count(), 0);
+
+    // The held search is not dropped: once Helix answers, it is.
+    refusing = false;
+    advanceAnswering(*client, HelixTransport::maxRateLimitPauseMs);
+    QCOMPARE(online.count(), 1);
+    QCOMPARE(offline.count(), 0);
+}
+
+void TestTwitchClient::rateLimitBackOffStartsAgainAfterAnAnswer()
+{
+    clock.advance(1000 - clock.currentMSecsSinceEpoch() % 1000);
+    const qint64 start = clock.currentMSecsSinceEpoch();
+    const QByteArray past = QByteArray::number(start / 1000 - 30);
+    QList<qint64> arrivals;
+    twitch->api().setHandler([&](const TestHttpsServer::Request &request) {
+        arrivals << clock.currentMSecsSinceEpoch() - start;
+        TestHttpsServer::Response response;
+        response.contentType = "application/json";
+        // Three refusals, an answer, then refusals again.
+        if (arrivals.size() == 4) {
+            const QString channel = request.query.queryItemValue(QStringLiteral("query"));
+            response.body = liveAnswer(channel, gameId);
+            return response;
+        }
+        response.status = 429;
+        response.headers.insert("Ratelimit-Reset", past);
+        return response;
+    });
+    auto client = newClient();
+    QSignalSpy online(client.get(), &TwitchClient::channelOnline);
+
+    client->searchChannel(0, QStringLiteral("Vandrel_TV"));
+    QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
+    advanceAnswering(*client, 7000);
+    QCOMPARE(online.count(), 1);
+    client->searchChannel(1, QStringLiteral("Vandrel_live"));
+    QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
+    advanceAnswering(*client, 4000);
+
+    QCOMPARE(arrivals, (QList<qint64>{0, 1000, 3000, 7000, 7000, 8000, 10000}));
+}
+
+void TestTwitchClient::keptSizeFollowsTheScale_data()
+{
+    QTest::addColumn<qreal>("devicePixelRatio");
+    QTest::addColumn<QSize>("kept");
+
+    QTest::newRow("100 %") << 1.0 << QSize(150, 200);
+    QTest::newRow("150 %") << 1.5 << QSize(225, 300);
+    QTest::newRow("200 %") << 2.0 << QSize(300, 400);
+    QTest::newRow("300 %: at most twice") << 3.0 << QSize(300, 400);
+    QTest::newRow("below 100 %") << 0.5 << QSize(150, 200);
+}
+
+void TestTwitchClient::keptSizeFollowsTheScale()
+{
+    QFETCH(qreal, devicePixelRatio);
+    QFETCH(QSize, kept);
+
+    QCOMPARE(BoxArt::keptSize(QSize(150, 200), devicePixelRatio), kept);
+    const QImage decoded = BoxArt::decode(FakeTwitch::encodedImage(QSize(2000, 2000), "JPG"), kept);
+    QCOMPARE(decoded.size(), kept);
+    // Never scaled up.
+    QCOMPARE(BoxArt::decode(FakeTwitch::encodedImage(QSize(100, 120), "PNG"), kept).size(),
+             QSize(100, 120));
+}
+
+void TestTwitchClient::keptPicturesAreBounded_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<int>("shownChannels");
+    QTest::addColumn<int>("keptCount");
+
+    const qint64 largeBytes = qint64{300} * 400 * 4;
+    QTest::newRow("tile size: bounded by count") << QSize(150, 200) << 0 << KeptPictures::maxCount;
+    QTest::newRow("twice the tile size: bounded by bytes")
+        << QSize(300, 400) << 0 << int(KeptPictures::maxBytes / largeBytes);
+    QTest::newRow("shown pictures stay") << QSize(150, 200) << 6 << KeptPictures::maxCount;
+}
+
+void TestTwitchClient::keptPicturesAreBounded()
+{
+    QFETCH(QSize, pictureSize);
+    QFETCH(int, shownChannels);
+    QFETCH(int, keptCount);
+
+    KeptPictures kept;
+    QPixmap picture(pictureSize);
+    picture.fill(Qt::darkCyan);
+    const auto address = [](int game) { return QStringLiteral("https://art/%1.png").arg(game); };
+    const int games = 60;
+    for (int game = 0; game < games; ++game) {
+        kept.keep(address(game), pictureSize, picture);
+        // The first games stay on their channels while the others come and go.
+        if (game < shownChannels)
+            kept.setShown(game, address(game));
+    }
+
+    QCOMPARE(kept.count(), keptCount);
+    QVERIFY(kept.bytes() <= KeptPictures::maxBytes);
+    for (int game = 0; game < games; ++game) {
+        const bool expected = game < shownChannels || game >= games - keptCount + shownChannels;
+        QVERIFY2(kept.find(address(game), pictureSize).isNull() != expected,
+                 qPrintable(QStringLiteral("game %1").arg(game)));
+    }
+    // A picture kept for another scale is no match.
+    QVERIFY(kept.find(address(games - 1), pictureSize * 2).isNull());
+}
+
+void TestTwitchClient::rotatingLargeBoxArtIsKeptSmallAndBounded()
+{
+    // Each refresh, each of six channels shows a game none showed before, with box art
+    // at the largest size decoded.
+    const QByteArray largeArt = FakeTwitch::encodedImage(QSize(2000, 2000), "PNG");
+    const int channels = 6;
+    const int refreshes = 5;
+    const auto channelName = [](int gameNo) { return QStringLiteral("Channel%1").arg(gameNo); };
+    const auto game = [](int refresh, int gameNo) {
+        return QStringLiteral("%1").arg(refresh * 10 + gameNo);
+    };
+    for (int refresh = 0; refresh < refreshes; ++refresh)
+        for (int gameNo = 0; gameNo < channels; ++gameNo) {
+            const QString path = "/art/" + game(refresh, gameNo) + "-{width}x{height}.png";
+            twitch->answerGame(game(refresh, gameNo), twitch->pictureUrl(path));
+            twitch->servePicture(QString(path).replace("{width}x{height}", "150x200"), largeArt);
+        }
+    auto client = newClient();
+    QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+    const auto showGames = [&](int refresh) {
+        QSignalSpy online(client.get(), &TwitchClient::channelOnline);
+        for (int gameNo = 0; gameNo < channels; ++gameNo) {
+            twitch->answerSearch(channelName(gameNo),
+                                 liveAnswer(channelName(gameNo), game(refresh, gameNo)));
+            client->searchChannel(gameNo, channelName(gameNo));
+        }
+        if (!QTest::qWaitFor([&] { return online.count() == channels; }, timeout))
+            return false;
+        images.clear();
+        for (int gameNo = 0; gameNo < channels; ++gameNo)
+            client->requestBoxArt(gameNo, channelName(gameNo), 150, 200);
+        return QTest::qWaitFor([&] { return images.count() == channels; }, timeout);
+    };
+
+    for (int refresh = 0; refresh < refreshes; ++refresh) {
+        QVERIFY(showGames(refresh));
+        for (const QList<QVariant> &image : images)
+            QCOMPARE(image.at(2).value<QPixmap>().size(), QSize(150, 200));
+    }
+    QCOMPARE(twitch->pictures().requests().size(), channels * refreshes);
+
+    // A refresh without a change needs no download: every channel's picture is kept.
+    QVERIFY(showGames(refreshes - 1));
+    QCOMPARE(twitch->pictures().requests().size(), channels * refreshes);
+    // More games than are kept came and went: the least recently used are fetched again.
+    QVERIFY(showGames(0));
+    QCOMPARE(twitch->pictures().requests().size(), channels * (refreshes + 1));
+}
+
 void TestTwitchClient::boxArtKeptForTheRunAndOnDisk()
 {
     QTemporaryDir cacheFolder;
@@ -664,8 +904,8 @@ void TestTwitchClient::pictureDeclaringTooManyPixels_data()
         << QByteArray::fromHex("474946383961803e803ef00000ff000000000021f90400000000002c0000"
                                "0000020002000002028451003b")
         << QSize();
-    QTest::newRow("largest allowed")
-        << FakeTwitch::encodedImage(QSize(2000, 2000), "PNG") << QSize(2000, 2000);
+    QTest::newRow("largest allowed, kept at the tile's size")
+        << FakeTwitch::encodedImage(QSize(2000, 2000), "PNG") << QSize(150, 200);
 }
 
 void TestTwitchClient::pictureDeclaringTooManyPixels()

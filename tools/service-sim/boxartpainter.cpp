@@ -44,8 +44,8 @@ HttpsServer::Response BoxArtPainter::handle(const HttpsServer::Request &request)
     const QRegularExpressionMatch match = pathPattern.match(request.path);
     const SimChannel *channel =
         match.hasMatch() ? ChannelCatalog::findByGameId(match.captured(1)) : nullptr;
-    const int width = match.captured(2).toInt();
-    const int height = match.captured(3).toInt();
+    const int width = m_fixedSize.isValid() ? m_fixedSize.width() : match.captured(2).toInt();
+    const int height = m_fixedSize.isValid() ? m_fixedSize.height() : match.captured(3).toInt();
     if (!channel) {
         response.status = 404;
         response.body = "No such box art\n";

@@ -3,6 +3,12 @@
 namespace ChannelCatalog
 {
 
+namespace
+{
+// Above every game's own id.
+const qint64 rotationStep = 100000;
+} // namespace
+
 const QVector<SimChannel> &channels()
 {
     static const QVector<SimChannel> all = {
@@ -37,11 +43,17 @@ int indexOf(const QString &nameOrNumber)
 
 const SimChannel *findByGameId(const QString &gameId)
 {
+    const QString ownId = QString::number(gameId.toLongLong() % rotationStep);
     for (const SimChannel &channel : channels()) {
-        if (channel.gameId == gameId)
+        if (channel.gameId == ownId)
             return &channel;
     }
-    return gameId == spareGame().gameId ? &spareGame() : nullptr;
+    return ownId == spareGame().gameId ? &spareGame() : nullptr;
+}
+
+QString rotatedGameId(const QString &gameId, int rotation)
+{
+    return QString::number(gameId.toLongLong() + qint64{rotation} * rotationStep);
 }
 
 } // namespace ChannelCatalog

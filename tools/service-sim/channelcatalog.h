@@ -20,7 +20,10 @@ const QVector<SimChannel> &channels();
 const SimChannel &spareGame();
 // Index of the channel named (case-insensitive) or given by its number, or -1.
 int indexOf(const QString &nameOrNumber);
-// The channel showing the game, or the spare game.
+// The channel showing the game, or the spare game; a rotated game id finds the game it
+// was made from.
 const SimChannel *findByGameId(const QString &gameId);
+// A game id of its own for the game's `rotation`th appearance (0: the game's own id).
+QString rotatedGameId(const QString &gameId, int rotation);
 
 } // namespace ChannelCatalog

@@ -42,7 +42,8 @@ HttpsServer::Response HelixApi::handle(const HttpsServer::Request &request)
     // Twitch's own header names.
     response.headers.insert("Ratelimit-Limit", QByteArray::number(m_rateLimit.limit()));
     response.headers.insert("Ratelimit-Remaining", QByteArray::number(m_rateLimit.remaining()));
-    response.headers.insert("Ratelimit-Reset", QByteArray::number(m_rateLimit.resetEpochSeconds()));
+    response.headers.insert("Ratelimit-Reset", QByteArray::number(m_rateLimit.resetEpochSeconds() +
+                                                                  m_resetOffsetSeconds));
     return response;
 }
 
@@ -96,15 +97,17 @@ bool HelixApi::isAuthorised(const HttpsServer::Request &request) const
 QByteArray HelixApi::searchChannels(const QString &query) const
 {
     QJsonArray data;
+    const int rotation = m_rotateGames ? ++m_searches : 0;
     for (int index = 0; index < ChannelCatalog::channels().size(); ++index) {
         const SimChannel &channel = ChannelCatalog::channels().at(index);
         if (query.isEmpty() || !channel.twitchName.contains(query, Qt::CaseInsensitive))
             continue;
         const SimChannel &game = gameOf(index);
+        const QString gameId = ChannelCatalog::rotatedGameId(game.gameId, rotation);
         data.append(QJsonObject{
             {"broadcaster_login", channel.twitchName.toLower()},
             {"display_name", channel.twitchName},
-            {"game_id", game.gameId},
+            {"game_id", gameId},
             {"game_name", game.gameTitle},
             {"id", QString::number(channel.gameId.toInt() + 1000)},
             {"is_live", true},
@@ -118,6 +121,7 @@ QByteArray HelixApi::streams(const QStringList &logins) const
 {
     // Only the live channels asked, each once; a login that is no channel is not live.
     QJsonArray data;
+    const int rotation = m_rotateGames ? ++m_searches : 0;
     for (int index = 0; index < ChannelCatalog::channels().size(); ++index) {
         const SimChannel &channel = ChannelCatalog::channels().at(index);
         if (!logins.contains(channel.twitchName, Qt::CaseInsensitive))
@@ -129,7 +133,7 @@ QByteArray HelixApi::streams(const QStringList &logins) const
             {"user_id", userId},
             {"user_login", channel.twitchName.toLower()},
             {"user_name", channel.twitchName},
-            {"game_id", game.gameId},
+            {"game_id", ChannelCatalog::rotatedGameId(game.gameId, rotation)},
             {"game_name", game.gameTitle},
             {"type", "live"},
             {"title", QStringLiteral("%1 on %2").arg(game.gameTitle, channel.twitchName)},

@@ -22,6 +22,10 @@ public:
     HttpsServer::Response handle(const HttpsServer::Request &request);
     // The channel shows the spare game from now on, or its own again if it did.
     void switchGame(int channel);
+    // Shifts every Ratelimit-Reset by this many seconds.
+    void setResetOffsetSeconds(int seconds) { m_resetOffsetSeconds = seconds; }
+    // Every search names a game no search named before.
+    void setRotateGames(bool rotate) { m_rotateGames = rotate; }
 
 private:
     HttpsServer::Response answer(const HttpsServer::Request &request) const;
@@ -36,4 +40,7 @@ private:
     QString m_boxArtBaseUrl;
     RateLimit m_rateLimit;
     QSet<int> m_switchedChannels;
+    int m_resetOffsetSeconds = 0;
+    bool m_rotateGames = false;
+    mutable int m_searches = 0;
 };

@@ -71,6 +71,9 @@ bool ServiceSimulator::start()
         return false;
     m_helix = std::make_unique<HelixApi>(m_clientId, m_accessToken, m_boxArtServer->baseUrl(),
                                          m_options.helixRatePerMinute);
+    m_helix->setResetOffsetSeconds(m_options.helixResetOffsetSeconds);
+    m_helix->setRotateGames(m_options.rotateGames);
+    m_boxArt.setFixedSize(m_options.boxArtSize);
     m_helixServer = new HttpsServer(
         "Helix:", certificate, key,
         [this](const HttpsServer::Request &request) { return m_helix->handle(request); }, this);

@@ -149,6 +149,17 @@ SimOptions parseSimOptions(const QCoreApplication &app)
          "Allow this many Helix requests a minute; more get 429 with Ratelimit-Reset. "
          "0: no limit.",
          "count", "0"},
+        {"helix-reset-offset",
+         "Add this many seconds (negative: earlier) to every Ratelimit-Reset, as a member's "
+         "clock running behind (or ahead of) Twitch's sees it.",
+         "seconds", "0"},
+        {"rotate-games",
+         "Every channel search names a game that no search named before, with box art of "
+         "its own."},
+        {"boxart-size",
+         "Serve every box art at this size, whatever size is asked (at most "
+         "2000x2000).",
+         "WIDTHxHEIGHT"},
         {"upgrade-version", "Announce this newer launcher version in the configuration.",
          "version"},
         {"upgrade-url",
@@ -187,6 +198,18 @@ SimOptions parseSimOptions(const QCoreApplication &app)
     options.keepAlive = parser.isSet("keep-alive");
     options.answerDelayMs = countValue(parser, "delay-ms", QStringLiteral("milliseconds"));
     options.helixRatePerMinute = countValue(parser, "helix-rate", QStringLiteral("requests"));
+    bool offsetRead = false;
+    options.helixResetOffsetSeconds = parser.value("helix-reset-offset").toInt(&offsetRead);
+    if (!offsetRead)
+        fail(QStringLiteral("--helix-reset-offset needs a whole number of seconds"));
+    options.rotateGames = parser.isSet("rotate-games");
+    if (parser.isSet("boxart-size")) {
+        const QStringList sides = parser.value("boxart-size").split(QLatin1Char('x'));
+        options.boxArtSize = QSize(sides.value(0).toInt(), sides.value(1).toInt());
+        if (sides.size() != 2 || options.boxArtSize.isEmpty() ||
+            options.boxArtSize.width() > 2000 || options.boxArtSize.height() > 2000)
+            fail(QStringLiteral("--boxart-size needs WIDTHxHEIGHT, at most 2000x2000"));
+    }
 
     options.checkAnswers.resize(ChannelCatalog::channels().size());
     options.checkAnswers[4] = parseCheckAnswer(QStringLiteral("down"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -39,6 +40,9 @@ struct SimOptions {
     bool keepAlive = false;            // HTTPS connections stay open for further requests
     int answerDelayMs = 0;             // every HTTPS answer waits this long
     int helixRatePerMinute = 0;        // 0: no limit
+    int helixResetOffsetSeconds = 0;   // added to every Ratelimit-Reset
+    bool rotateGames = false;          // each search names a game not named before
+    QSize boxArtSize;                  // invalid: the size asked
     QVector<CheckAnswer> checkAnswers; // one per channel
     QString upgradeVersion;
     QString upgradeUrl;
