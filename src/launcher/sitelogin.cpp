@@ -14,26 +14,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSslError>
 #include <QUrl>
 #include <tuple>
-
-namespace
-{
-
-LoginProblem::Kind problemOfStatus(int status)
-{
-    switch (status) {
-    case 0:
-        return LoginProblem::SiteUnreachable;
-    case 401:
-    case 403:
-        return LoginProblem::WrongCredentials;
-    default:
-        return LoginProblem::SiteError;
-    }
-}
-
-} // namespace
 
 SiteLogin::SiteLogin(ClientConfig &config, LauncherSettings &settings, const QString &settingsPath,
                      QObject *parent)
@@ -86,6 +69,17 @@ void SiteLogin::send(const QUrl &url, const QSslConfiguration &tls, const QStrin
     request.setRawHeader("Authorization", QStringLiteral("Basic %1").arg(credentials).toUtf8());
     QNetworkReply *reply = m_network.manager().get(request);
     auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxPageBytes);
+    // The reasons behind a refused certificate, for support; the reply's own error text
+    // says only that the handshake failed.
+    connect(reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors) {
+            if (error.certificate().isNull())
+                qWarning() << "Login connection not trusted:" << error.errorString();
+            else
+                qWarning() << "Login connection not trusted:" << error.errorString()
+                           << "certificate" << error.certificate().subjectDisplayName();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, limits, username, password] {
         handleReply(reply, *limits, username, password);
     });
@@ -103,13 +97,12 @@ void SiteLogin::handleReply(QNetworkReply *reply, const ReplyLimits &limits,
 
     if (status != 200) {
         qWarning() << "Login failed, Wordpress status code was" << status;
-        // Without any answer from the site (offline, DNS or TLS failure, time-out, a page
-        // over the limit) the saved login stays, so the next start can try again.
         if (status == 0)
             qWarning() << "Login failed, no answer from Wordpress:" << limits.failure();
-        else
+        const LoginProblem::Kind problem = LoginProblem::ofFailedAnswer(status, reply->error());
+        if (LoginProblem::forgetsSavedLogin(problem))
             saveLogin(QString(), QString());
-        fail(problemOfStatus(status), username, password);
+        fail(problem, username, password);
         return;
     }
 

@@ -276,9 +276,17 @@ void TestMainWindow::loginProblemToldInPlainWords_data()
     QTest::newRow("nothing listening")
         << int(NothingListening) << 0 << QByteArray() << int(LoginProblem::SiteUnreachable)
         << "Login failed, no answer from Wordpress: \"Connection refused\"" << unreachable;
+    // A certificate problem, not a cable to check; the log names the reason.
     QTest::newRow("untrusted certificate")
-        << int(UntrustedCertificate) << 0 << QByteArray() << int(LoginProblem::SiteUnreachable)
-        << "Login failed, no answer from Wordpress: \"SSL handshake failed" << unreachable;
+        << int(UntrustedCertificate) << 0 << QByteArray() << int(LoginProblem::UntrustedSite)
+        << "Login connection not trusted: \"The certificate is self-signed, and untrusted\" "
+           "certificate \"localhost\""
+        << QStringList{"The connection to the Vandrel site was not trusted",
+                       "The site's certificate could not be verified, so your user name and "
+                       "password were not sent. A network that inspects secure connections, as "
+                       "some company, school or hotel networks do, causes this certificate "
+                       "problem. Please use another network or ask its administrator.",
+                       "Ok"};
     QTest::newRow("page without configuration")
         << int(Answering) << 200 << QByteArray("<p>Welcome back</p>")
         << int(LoginProblem::NoConfiguration) << "No valid configuration got from Wordpress"
