@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/controlwidget.h"
 #include "app/singleinstanceguard.h"
+#include "app/terminationrequests.h"
 #include "app/translations.h"
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/loginproblem.h"
@@ -64,6 +65,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // From here on a termination request ends the run as Quit does; it is acted on once
+    // the event loop runs.
+    TerminationRequests terminationRequests;
+
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/img/vandrel.ico")));
 
     ControlWidget console;
@@ -82,6 +87,8 @@ int main(int argc, char *argv[])
     auto *vandrel = new Vandrel(credentialStore);
     if (const std::optional<QString> client = commandLine.moonlightClient())
         vandrel->setMoonligthClient(*client);
+    QObject::connect(&terminationRequests, &TerminationRequests::requested, vandrel,
+                     &Vandrel::quit);
 
     LoginProblem::registerQmlType();
     QQmlApplicationEngine engine;

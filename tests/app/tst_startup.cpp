@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 namespace
@@ -120,6 +121,8 @@ private slots:
     void helpAndVersionWithoutDisplay_data();
     void helpAndVersionWithoutDisplay();
     void refusalMessageTexts();
+    void terminationSignalEndsRunLikeQuit_data();
+    void terminationSignalEndsRunLikeQuit();
     void runLeavesLogsWithoutSecrets();
 
 private:
@@ -408,6 +411,44 @@ void TestStartup::refusalMessageTexts()
     });
     showAnotherInstanceRunningMessage();
     QVERIFY(shown);
+}
+
+void TestStartup::terminationSignalEndsRunLikeQuit_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM";
+    QTest::newRow("SIGINT") << SIGINT << "SIGINT";
+    QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP";
+}
+
+// A logout, kill or service manager ends the run through the Quit path: exit code 0, the
+// flag free, the log written to its end. (The streaming client goes with the launcher
+// object, as at every quit; the member session end-to-end test shows it with a real one.)
+void TestStartup::terminationSignalEndsRunLikeQuit()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, name);
+
+    QProcess *launcher = startLauncher({});
+    QVERIFY(waitForStartupLines(launcher));
+    const QDir logs(m_home->filePath(".vandrel/logs"));
+    QTRY_COMPARE_WITH_TIMEOUT(logs.entryList({"launcher-*.log"}, QDir::Files).size(), 1,
+                              deadlineMs);
+    QCOMPARE(runningFlag(), 1);
+
+    QCOMPARE(::kill(static_cast<pid_t>(launcher->processId()), signal), 0);
+    QVERIFY(launcher->waitForFinished(deadlineMs));
+
+    QCOMPARE(launcher->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher->exitCode(), 0);
+    QCOMPARE(runningFlag(), -1);
+    const QString request = QStringLiteral("Quit requested by \"%1\"").arg(name);
+    QVERIFY(outputLines(launcher).contains(request));
+    QFile log(logs.filePath(logs.entryList({"launcher-*.log"}, QDir::Files).constFirst()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(" debug: " + request.toUtf8() + '\n'));
 }
 
 // A run that logs in and gets the Twitch credentials: the log folder holds one file for it
