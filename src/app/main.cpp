@@ -1,3 +1,4 @@
+#include "app/applicationstart.h"
 #include "app/commandline.h"
 #include "app/controlwidget.h"
 #include "app/singleinstanceguard.h"
@@ -54,7 +55,8 @@ int main(int argc, char *argv[])
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // A raster console window; a GL-capable one loads the whole OpenGL stack at start-up.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = startApplication(argc, argv);
+    QApplication &app = *application;
     installTranslations(app);
     // Ties the windows to the menu entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANDREL_APP_ID));
@@ -100,6 +102,8 @@ int main(int argc, char *argv[])
     const QUrl url(QStringLiteral("qrc:/res/qml/main.qml"));
     engine.load(url);
 
+    // The run got as far as its window: from here on its log is worth a file.
+    logFile.open();
     const int exitCode = app.exec();
     finishCredentialStoreRequests(app, *credentialStore);
     guard.release();

@@ -120,6 +120,8 @@ private slots:
     void commandLineError();
     void helpAndVersionWithoutDisplay_data();
     void helpAndVersionWithoutDisplay();
+    void withoutDisplay_data();
+    void withoutDisplay();
     void refusalMessageTexts();
     void terminationSignalEndsRunLikeQuit_data();
     void terminationSignalEndsRunLikeQuit();
@@ -328,6 +330,9 @@ void TestStartup::commandLineError()
     const QString hint = QStringLiteral("Try 'vandrel-launcher --help' for more information.");
     QCOMPARE(outputLines(failed), startupLines + QStringList({message, hint}));
     QCOMPARE(runningFlag(), -1);
+    // A mistyped start leaves no log file to push a useful one out of those kept.
+    QVERIFY(!QDir(m_home->filePath(".vandrel/logs")).exists() ||
+            QDir(m_home->filePath(".vandrel/logs")).isEmpty());
 
     QProcess *next = startLauncher({});
     QVERIFY2(waitForStartupLines(next), qPrintable(outputLines(next).join('\n')));
@@ -393,6 +398,46 @@ void TestStartup::helpAndVersionWithoutDisplay()
         lines.append(line.simplified());
     QCOMPARE(lines, expected);
     QCOMPARE(runningFlag(), flagBefore);
+}
+
+void TestStartup::withoutDisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+
+    QTest::newRow("no display named") << QString() << QString();
+    QTest::newRow("a display that does not answer") << ":9876" << QString();
+    QTest::newRow("X11 asked for, no display named") << QString() << "xcb";
+}
+
+// One line that says what is missing, exit code 1, no log file and the flag untouched.
+void TestStartup::withoutDisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANDREL_LAUNCHER_PATH), QStringList());
+    QVERIFY(program.waitForFinished(deadlineMs));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+             QByteArray("vandrel-launcher: no display was found; the launcher needs a desktop "
+                        "session (DISPLAY or WAYLAND_DISPLAY)\n"));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QVERIFY(!QDir(m_home->filePath(".vandrel/logs")).exists() ||
+            QDir(m_home->filePath(".vandrel/logs")).isEmpty());
+    QCOMPARE(runningFlag(), -1);
 }
 
 void TestStartup::refusalMessageTexts()
