@@ -1,6 +1,7 @@
 #include "app/applicationstart.h"
 #include "app/commandline.h"
 #include "app/controlwidget.h"
+#include "app/desktopscale.h"
 #include "app/singleinstanceguard.h"
 #include "app/terminationrequests.h"
 #include "app/translations.h"
@@ -49,10 +50,7 @@ int main(int argc, char *argv[])
     LogFile logFile(LogFile::defaultDirectory());
     LogFile::install(&logFile);
 
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    // A desktop set to 150 % gets 1.5, not 2: rounded up, the channel screen outgrows the screen.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    setUpDesktopScale();
     // A raster console window; a GL-capable one loads the whole OpenGL stack at start-up.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
     const std::unique_ptr<QApplication> application = startApplication(argc, argv);
