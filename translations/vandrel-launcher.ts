@@ -433,7 +433,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -448,7 +448,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-123"/>
         <source>Donate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -458,7 +458,12 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+102"/>
+        <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Open Twitch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -558,6 +563,11 @@ GAME</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site was not trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Invalid username or password</source>
         <translation type="unfinished"></translation>
     </message>
@@ -579,6 +589,11 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -633,7 +648,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+78"/>
+        <location filename="../src/app/main.cpp" line="+83"/>
         <source>Vandrel launcher v%1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -444,7 +444,12 @@ BESTELLEN</translation>
         <translation>Anmeldung läuft</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
+        <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
+        <translation>Deine Anmeldung wird nicht gespeichert: Die Einstellungsdatei des Launchers kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>Dein Passwort wurde nicht gespeichert: Auf diesem Desktop ist kein Schlüsselbund verfügbar</translation>
     </message>
@@ -559,6 +564,11 @@ BESTELLEN</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site was not trusted</source>
+        <translation>Der Verbindung zur Vandrel-Website wurde nicht vertraut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Invalid username or password</source>
         <translation>Benutzername oder Passwort ungültig</translation>
     </message>
@@ -581,6 +591,11 @@ BESTELLEN</translation>
         <location line="+2"/>
         <source>You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.</source>
         <translation>Du bist angemeldet, aber die Website hat keine Launcher-Konfiguration geschickt, daher funktionieren die Kanäle womöglich nicht. Bitte versuche es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
+        <translation>Das Zertifikat der Website konnte nicht überprüft werden, daher wurden dein Benutzername und dein Passwort nicht gesendet. Dieses Zertifikatsproblem entsteht in Netzwerken, die sichere Verbindungen untersuchen, wie manche Firmen-, Schul- oder Hotelnetzwerke. Bitte nutze ein anderes Netzwerk oder frage dessen Administrator.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -635,7 +650,7 @@ BESTELLEN</translation>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+78"/>
+        <location filename="../src/app/main.cpp" line="+83"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel-Launcher v%1</translation>
     </message>

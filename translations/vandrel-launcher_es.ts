@@ -444,7 +444,12 @@ UN JUEGO</translation>
         <translation>Iniciando sesión</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
+        <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
+        <translation>Tu inicio de sesión no se recordará: no se puede escribir el archivo de ajustes del lanzador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>Tu contraseña no se ha guardado: no hay ningún depósito de claves disponible en este escritorio</translation>
     </message>
@@ -559,6 +564,11 @@ UN JUEGO</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site was not trusted</source>
+        <translation>La conexión con el sitio de Vandrel no era de confianza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Invalid username or password</source>
         <translation>Usuario o contraseña no válidos</translation>
     </message>
@@ -581,6 +591,11 @@ UN JUEGO</translation>
         <location line="+2"/>
         <source>You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.</source>
         <translation>Has iniciado sesión, pero el sitio no envió la configuración del lanzador, así que es posible que los canales no funcionen. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
+        <translation>No se pudo verificar el certificado del sitio, así que tu nombre de usuario y tu contraseña no se enviaron. Este problema de certificado lo causa una red que inspecciona las conexiones seguras, como hacen algunas redes de empresas, escuelas u hoteles. Usa otra red o consulta a su administrador.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -635,7 +650,7 @@ UN JUEGO</translation>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+78"/>
+        <location filename="../src/app/main.cpp" line="+83"/>
         <source>Vandrel launcher v%1</source>
         <translation>Lanzador de Vandrel v%1</translation>
     </message>

@@ -444,7 +444,12 @@ UN JEU</translation>
         <translation>Connexion en cours</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
+        <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
+        <translation>Votre connexion ne sera pas mémorisée : le fichier de réglages du lanceur ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>Votre mot de passe n&apos;a pas été mémorisé : aucun trousseau de clés n&apos;est disponible sur ce bureau</translation>
     </message>
@@ -559,6 +564,11 @@ UN JEU</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site was not trusted</source>
+        <translation>La connexion au site Vandrel n&apos;était pas fiable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Invalid username or password</source>
         <translation>Nom d&apos;utilisateur ou mot de passe incorrect</translation>
     </message>
@@ -581,6 +591,11 @@ UN JEU</translation>
         <location line="+2"/>
         <source>You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.</source>
         <translation>Vous êtes connecté, mais le site n&apos;a envoyé aucune configuration du lanceur : les chaînes risquent de ne pas fonctionner. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
+        <translation>Le certificat du site n&apos;a pas pu être vérifié : votre nom d&apos;utilisateur et votre mot de passe n&apos;ont donc pas été envoyés. Ce problème de certificat vient d&apos;un réseau qui inspecte les connexions sécurisées, comme le font certains réseaux d&apos;entreprise, d&apos;école ou d&apos;hôtel. Veuillez utiliser un autre réseau ou contacter son administrateur.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -635,7 +650,7 @@ UN JEU</translation>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+78"/>
+        <location filename="../src/app/main.cpp" line="+83"/>
         <source>Vandrel launcher v%1</source>
         <translation>Lanceur Vandrel v%1</translation>
     </message>

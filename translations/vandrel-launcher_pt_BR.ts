@@ -444,7 +444,12 @@ UM JOGO</translation>
         <translation>Entrando</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
+        <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
+        <translation>Seu login não será lembrado: o arquivo de configurações do launcher não pode ser gravado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>Sua senha não foi lembrada: nenhum chaveiro está disponível nesta área de trabalho</translation>
     </message>
@@ -559,6 +564,11 @@ UM JOGO</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site was not trusted</source>
+        <translation>A conexão com o site da Vandrel não era confiável</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Invalid username or password</source>
         <translation>Usuário ou senha inválidos</translation>
     </message>
@@ -581,6 +591,11 @@ UM JOGO</translation>
         <location line="+2"/>
         <source>You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.</source>
         <translation>Você entrou, mas o site não enviou a configuração do launcher, então os canais podem não funcionar. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
+        <translation>Não foi possível verificar o certificado do site, por isso seu nome de usuário e sua senha não foram enviados. Esse problema de certificado é causado por uma rede que inspeciona conexões seguras, como fazem algumas redes de empresas, escolas ou hotéis. Use outra rede ou fale com o administrador dela.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -635,7 +650,7 @@ UM JOGO</translation>
         <translation>Argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+78"/>
+        <location filename="../src/app/main.cpp" line="+83"/>
         <source>Vandrel launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>

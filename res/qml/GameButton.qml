@@ -11,5 +11,8 @@ PictureButton {
     Accessible.name: tile ? qsTr("Start %1").arg(tile.Accessible.name) : ""
     Accessible.description: enabled ? qsTr("Starts the game stream of this channel.")
                                     : qsTr("The channel can be started once it is online.")
+    // A start button that cannot be used is no stop for Tab, nor for a screen reader.
+    activeFocusOnTab: enabled
+    Accessible.focusable: enabled
     onClicked: vandrel.startGame(gameNo)
 }

@@ -130,10 +130,13 @@ Rectangle {
         x: 120
         y: 176
         width: 580
-        visible: vandrel.passwordNotRemembered
+        visible: vandrel.passwordNotRemembered || vandrel.loginNotRemembered
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: qsTr("Your password was not remembered: no keyring is available on this desktop")
+        // A settings file that cannot be written loses the user name too, so it comes first.
+        text: vandrel.loginNotRemembered
+              ? qsTr("Your login will not be remembered: the launcher's settings file cannot be written")
+              : qsTr("Your password was not remembered: no keyring is available on this desktop")
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         color: "#ffffff"

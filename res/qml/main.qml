@@ -124,6 +124,8 @@ Window {
                     return qsTr("The Vandrel site reported an error")
                 case LoginProblem.NoConfiguration:
                     return qsTr("No launcher configuration received")
+                case LoginProblem.UntrustedSite:
+                    return qsTr("The connection to the Vandrel site was not trusted")
                 default:
                     return qsTr("Invalid username or password")
                 }
@@ -138,6 +140,8 @@ Window {
                     return qsTr("The site could not check your user name and password right now. Please try again later.")
                 case LoginProblem.NoConfiguration:
                     return qsTr("You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.")
+                case LoginProblem.UntrustedSite:
+                    return qsTr("The site's certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.")
                 default:
                     return qsTr("The site did not accept this user name and password. Please check them and try again.")
                 }

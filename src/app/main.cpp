@@ -1,7 +1,10 @@
+#include "app/applicationstart.h"
 #include "app/commandline.h"
 #include "app/controlwidget.h"
+#include "app/desktopscale.h"
 #include "app/singleinstanceguard.h"
 #include "app/supportlines.h"
+#include "app/terminationrequests.h"
 #include "app/translations.h"
 #ifdef VANDREL_GAMEPAD
 #include "gamepad/gamepadnavigator.h"
@@ -52,13 +55,11 @@ int main(int argc, char *argv[])
     LogFile logFile(LogFile::defaultDirectory());
     LogFile::install(&logFile);
 
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    // A desktop set to 150 % gets 1.5, not 2: rounded up, the channel screen outgrows the screen.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    setUpDesktopScale();
     // A raster console window; a GL-capable one loads the whole OpenGL stack at start-up.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = startApplication(argc, argv);
+    QApplication &app = *application;
     installTranslations(app);
     // Ties the windows to the menu entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANDREL_APP_ID));
@@ -68,6 +69,10 @@ int main(int argc, char *argv[])
         showAnotherInstanceRunningMessage();
         return 1;
     }
+
+    // From here on a termination request ends the run as Quit does; it is acted on once
+    // the event loop runs.
+    TerminationRequests terminationRequests;
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/img/vandrel.ico")));
 
@@ -88,6 +93,8 @@ int main(int argc, char *argv[])
     auto *vandrel = new Vandrel(credentialStore);
     if (const std::optional<QString> client = commandLine.moonlightClient())
         vandrel->setMoonligthClient(*client);
+    QObject::connect(&terminationRequests, &TerminationRequests::requested, vandrel,
+                     &Vandrel::quit);
 #ifdef VANDREL_GAMEPAD
     startGamepadNavigation(vandrel, &app);
 #endif
@@ -102,6 +109,8 @@ int main(int argc, char *argv[])
     const QUrl url(QStringLiteral("qrc:/res/qml/main.qml"));
     engine.load(url);
 
+    // The run got as far as its window: from here on its log is worth a file.
+    logFile.open();
     const int exitCode = app.exec();
     finishCredentialStoreRequests(app, *credentialStore);
     guard.release();

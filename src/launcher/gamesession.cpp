@@ -5,9 +5,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 GameSession::GameSession(QObject *parent)
     : QObject(parent), m_connection(new FirewallConnection(this))
@@ -16,6 +13,14 @@ GameSession::GameSession(QObject *parent)
             &GameSession::terminateProcess);
     connect(m_connection, &FirewallConnection::connectionTerminated, this,
             &GameSession::terminateProcess);
+}
+
+GameSession::~GameSession()
+{
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    delete m_process;
 }
 
 void GameSession::start(int gameNo, bool channelAvailable, const QString &member)
@@ -76,6 +81,8 @@ void GameSession::clearProcess(int code, QProcess::ExitStatus status)
 {
     if (!m_process)
         return;
+    m_clientLog.append(m_process->readAllStandardOutput());
+    m_clientLog.end();
     m_process->deleteLater();
     m_process = nullptr;
     qDebug() << "Moonlight client at channel" << m_currentGameNo << "finished with status" << status
@@ -106,25 +113,31 @@ void GameSession::terminateProcess()
 
 void GameSession::routeClientOutput(int gameNo)
 {
-    // The client's output is never read by the launcher, so a chatty client neither blocks
-    // on a full pipe nor fills the launcher's memory.
-    QFile log(m_clientLogPath);
-    if (m_clientLogPath.isEmpty() || !QDir().mkpath(QFileInfo(log).absolutePath()) ||
-        !log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    const QString heading =
+        QStringLiteral("=== %1 channel %2: %3 %4 ===")
+            .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
+            .arg(gameNo)
+            .arg(m_process->program(), m_process->arguments().join(QLatin1Char(' ')));
+    if (!m_clientLog.begin(heading)) {
         m_process->setProcessChannelMode(QProcess::ForwardedChannels);
         return;
     }
-    log.write(QStringLiteral("=== %1 channel %2: %3 %4 ===\n")
-                  .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
-                  .arg(gameNo)
-                  .arg(m_process->program(), m_process->arguments().join(QLatin1Char(' ')))
-                  .toUtf8());
+    // Read as it comes and written at once, so a chatty client neither blocks on a full
+    // pipe nor fills the launcher's memory, and its log stays bounded.
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->setStandardOutputFile(m_clientLogPath, QIODevice::Append);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &GameSession::logClientOutput);
+}
+
+void GameSession::logClientOutput()
+{
+    if (auto *process = qobject_cast<QProcess *>(sender()))
+        m_clientLog.append(process->readAllStandardOutput());
 }
 
 void GameSession::releaseProcess(QProcess *process)
 {
+    m_clientLog.append(process->readAllStandardOutput());
+    m_clientLog.end();
     // A process that no longer belongs to a game: its late finished notice must not end
     // the game that holds m_process by then.
     process->disconnect(this);

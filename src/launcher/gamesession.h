@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launcher/clientconfig.h"
+#include "launcher/clientlog.h"
 
 #include <QObject>
 #include <QProcess>
@@ -18,6 +19,8 @@ class GameSession : public QObject
 
 public:
     explicit GameSession(QObject *parent = nullptr);
+    // A client still running goes with the session, as at every quit.
+    ~GameSession() override;
 
     // The channels and the client program later starts use; a running game keeps its own.
     void setConfiguration(const ClientConfig &config) { m_config = config; }
@@ -26,9 +29,9 @@ public:
     int processWaitMs() const { return m_processWaitMs; }
     void setProcessWaitMs(int milliseconds) { m_processWaitMs = milliseconds; }
 
-    // Where the client's output goes, each run after a line naming it; empty: to the
-    // launcher's own output.
-    void setClientLogPath(const QString &path) { m_clientLogPath = path; }
+    // Where the client's output goes (see ClientLog), each run after a line naming it;
+    // empty: to the launcher's own output.
+    void setClientLogPath(const QString &path) { m_clientLog.setPath(path); }
 
     bool isRunning() const { return m_process != nullptr; }
     // The channel whose client runs, or -1.
@@ -52,11 +55,12 @@ private:
     void terminateProcess();
     void releaseProcess(QProcess *process);
     void routeClientOutput(int gameNo);
+    void logClientOutput();
 
     ClientConfig m_config;
     FirewallConnection *m_connection;
     QProcess *m_process = nullptr;
     int m_currentGameNo = -1;
     int m_processWaitMs = 30000;
-    QString m_clientLogPath;
+    ClientLog m_clientLog;
 };

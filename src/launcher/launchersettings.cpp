@@ -23,6 +23,16 @@ bool isRegularFileOrMissing(const QFileInfo &info)
     return !info.exists() || info.isFile();
 }
 
+// What a save would need, looked at without writing: a regular file that may be written,
+// or a folder that may take a new one.
+bool canBeWritten(const QFileInfo &settingsFile)
+{
+    if (settingsFile.exists())
+        return settingsFile.isFile() && settingsFile.isWritable();
+    const QFileInfo folder(settingsFile.absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
 // QSaveFile writes into "<name>.XXXXXX" beside the file; a save that was killed leaves it.
 void removeStaleTemporaryFiles(const QFileInfo &settingsFile)
 {
@@ -64,6 +74,7 @@ bool LauncherSettings::load()
 {
     const QString &path = m_path;
     const QFileInfo info(path);
+    setFileNotWritable(!canBeWritten(info));
     removeStaleTemporaryFiles(info);
     if (!info.exists()) {
         emit loaded();
@@ -130,10 +141,20 @@ void LauncherSettings::setSavedPassword(const QString &password)
 
 bool LauncherSettings::save()
 {
-    if (!writeFile(m_path))
+    const bool written = writeFile(m_path);
+    setFileNotWritable(!written);
+    if (!written)
         return false;
     saveCredentials();
     return true;
+}
+
+void LauncherSettings::setFileNotWritable(bool notWritable)
+{
+    if (m_fileNotWritable == notWritable)
+        return;
+    m_fileNotWritable = notWritable;
+    emit fileNotWritableChanged(notWritable);
 }
 
 bool LauncherSettings::writeFile(const QString &path)

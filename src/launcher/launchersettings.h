@@ -38,21 +38,28 @@ public:
     // Whether the credential store failed to keep the latest password it was given; kept
     // in the file, so that the next start can tell the member.
     bool passwordNotRemembered() const { return m_passwordNotRemembered; }
+    // Whether the settings file cannot be written (its folder is a file or read-only, the
+    // file is no regular file), so no login is remembered; known from `load` on and
+    // updated by every save.
+    bool fileNotWritable() const { return m_fileNotWritable; }
 
 signals:
     void loaded();
     void passwordNotRememberedChanged(bool notRemembered);
+    void fileNotWritableChanged(bool notWritable);
 
 private:
     void takeReadPassword(const QString &account, const QString &password);
     void saveCredentials();
     bool writeFile(const QString &path);
     void takeWriteResult(bool succeeded);
+    void setFileNotWritable(bool notWritable);
 
     QString m_savedUsername;
     QString m_savedPassword;
     bool m_savedJoystickState = false;
     bool m_passwordNotRemembered = false;
+    bool m_fileNotWritable = false;
     const QString m_path;
     QString m_storedAccount;
     bool m_awaitingPassword = false;

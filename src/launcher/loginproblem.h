@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QObject>
 
 // Why a login did not go as the member wanted, told to the login screen so that it blames
@@ -11,11 +12,20 @@ Q_NAMESPACE
 enum Kind {
     MissingCredentials, // the user name or the password was empty; nothing was sent
     WrongCredentials,   // the site refused them (401 or 403)
-    SiteUnreachable,    // no complete answer: offline, name look-up, TLS, time-out, limits
+    SiteUnreachable,    // no complete answer: offline, name look-up, time-out, limits
     SiteError,          // the site answered with any other status
     NoConfiguration,    // logged in, but the page held no client configuration
+    UntrustedSite,      // the site's certificate was not trusted; nothing was sent
 };
 Q_ENUM_NS(Kind)
+
+// What a login that did not succeed tells: `status` is the HTTP status, 0 without a
+// complete answer, and `error` the reply's network error.
+Kind ofFailedAnswer(int status, QNetworkReply::NetworkError error);
+
+// Only a refusal of the credentials by the site forgets the saved login: an outage, a
+// captive portal or an intercepted connection says nothing about the password.
+bool forgetsSavedLogin(Kind problem);
 
 // Makes the kinds known to QML as "LoginProblem" in the module "Vandrel" 1.0.
 void registerQmlType();

@@ -11,22 +11,23 @@
 #include <QJsonObject>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSslError>
 #include <QUrl>
 #include <tuple>
 
 namespace
 {
 
-LoginProblem::Kind problemOfStatus(int status)
+// The reasons behind a refused certificate, for support; the network's own error text says
+// only that the handshake failed.
+void logUntrustedCertificate(const QList<QSslError> &errors)
 {
-    switch (status) {
-    case 0:
-        return LoginProblem::SiteUnreachable;
-    case 401:
-    case 403:
-        return LoginProblem::WrongCredentials;
-    default:
-        return LoginProblem::SiteError;
+    for (const QSslError &error : errors) {
+        if (error.certificate().isNull())
+            qWarning() << "Login connection not trusted:" << error.errorString();
+        else
+            qWarning() << "Login connection not trusted:" << error.errorString() << "certificate"
+                       << error.certificate().subjectDisplayName();
     }
 }
 
@@ -95,14 +96,15 @@ void SiteLogin::handleReply(const RequestSender::Outcome &outcome, const QString
     const int status = outcome.status;
 
     if (status != 200) {
+        logUntrustedCertificate(outcome.sslErrors);
         qWarning() << "Login failed, Wordpress status code was" << status;
-        // Without any answer from the site (offline, DNS or TLS failure, time-out, a page
-        // over the limit) the saved login stays, so the next start can try again.
         if (status == 0)
             qWarning() << "Login failed, no answer from Wordpress:" << outcome.error;
-        else
+        const LoginProblem::Kind problem =
+            LoginProblem::ofFailedAnswer(status, outcome.networkError);
+        if (LoginProblem::forgetsSavedLogin(problem))
             saveLogin(QString(), QString());
-        fail(problemOfStatus(status), username, password);
+        fail(problem, username, password);
         return;
     }
 

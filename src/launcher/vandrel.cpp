@@ -36,6 +36,8 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     connect(m_login, &SiteLogin::busyChanged, this, &Vandrel::loginBusyChanged);
     connect(&m_settings, &LauncherSettings::passwordNotRememberedChanged, this,
             &Vandrel::passwordNotRememberedChanged);
+    connect(&m_settings, &LauncherSettings::fileNotWritableChanged, this,
+            &Vandrel::loginNotRememberedChanged);
     connect(m_board, &ChannelBoard::channelAvailable, this, &Vandrel::controlConnectionAvailable);
     connect(m_board, &ChannelBoard::channelUnavailable, this,
             &Vandrel::controlConnectionUnavailable);
@@ -92,6 +94,11 @@ QStringList Vandrel::channelGames() const
     for (int gameNo = 0; gameNo < m_board->model()->rowCount(); ++gameNo)
         games.append(m_board->model()->gameTitle(gameNo));
     return games;
+}
+
+bool Vandrel::loginNotRemembered() const
+{
+    return m_settings.fileNotWritable();
 }
 
 bool Vandrel::passwordNotRemembered() const

@@ -38,6 +38,8 @@ class Vandrel : public QObject, public QQuickImageProvider
     // earlier run.
     Q_PROPERTY(
         bool passwordNotRemembered READ passwordNotRemembered NOTIFY passwordNotRememberedChanged)
+    // The settings file cannot be written, so the login of this run is not remembered.
+    Q_PROPERTY(bool loginNotRemembered READ loginNotRemembered NOTIFY loginNotRememberedChanged)
 
 public:
     explicit Vandrel(QObject *parent = nullptr);
@@ -50,6 +52,7 @@ public:
     QVariantList checkedChannels() const;
     QStringList channelGames() const;
     bool passwordNotRemembered() const;
+    bool loginNotRemembered() const;
 
 signals:
     void loginSuccessful(QString username, QString password);
@@ -70,6 +73,7 @@ signals:
     void checkedChannelsChanged();
     void channelGamesChanged();
     void passwordNotRememberedChanged(bool not_remembered);
+    void loginNotRememberedChanged(bool not_remembered);
 
 public slots:
     void tryLogin(QString username, QString password);

@@ -13,6 +13,11 @@ QMutex writeLock;
 LogFile *installedFile = nullptr;
 QtMessageHandler qtHandler = nullptr;
 
+// The last message passed on, and how often it came again since.
+QtMsgType lastType = QtDebugMsg;
+QString lastMessage;
+qint64 repeats = 0;
+
 const char *levelName(QtMsgType type)
 {
     switch (type) {
@@ -30,15 +35,35 @@ const char *levelName(QtMsgType type)
     return "debug";
 }
 
+void passOn(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (installedFile)
+        installedFile->write(type, message);
+    qtHandler(type, context, message);
+}
+
+// Called with the lock held.
+void passOnRepeats(const QMessageLogContext &context)
+{
+    if (repeats == 0)
+        return;
+    passOn(lastType, context,
+           QStringLiteral("The message above was repeated %1 more times").arg(repeats));
+    repeats = 0;
+}
+
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QString redacted = SecretRedactor::redact(message);
-    {
-        const QMutexLocker locker(&writeLock);
-        if (installedFile)
-            installedFile->write(type, redacted);
+    const QMutexLocker locker(&writeLock);
+    if (type == lastType && redacted == lastMessage && type != QtFatalMsg) {
+        ++repeats;
+        return;
     }
-    qtHandler(type, context, redacted);
+    passOnRepeats(context);
+    lastType = type;
+    lastMessage = redacted;
+    passOn(type, context, redacted);
 }
 
 void removeOldFiles(const QDir &directory)
@@ -56,11 +81,13 @@ QString LogFile::defaultDirectory()
     return QDir::homePath() + QStringLiteral("/.vandrel/logs");
 }
 
-LogFile::LogFile(const QString &directory, qint64 limit) : m_limit(limit)
+LogFile::LogFile(const QString &directory, qint64 limit) : m_directory(directory), m_limit(limit) {}
+
+bool LogFile::open()
 {
-    QDir dir(directory);
-    if (!dir.mkpath(QStringLiteral(".")))
-        return;
+    QDir dir(m_directory);
+    if (m_file.isOpen() || !dir.mkpath(QStringLiteral(".")))
+        return m_file.isOpen();
     QString name =
         QStringLiteral("launcher-%1.log")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
@@ -70,9 +97,14 @@ LogFile::LogFile(const QString &directory, qint64 limit) : m_limit(limit)
                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
                    .arg(run);
     m_file.setFileName(dir.filePath(name));
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        m_file.write(m_held);
+        m_file.flush();
+    }
+    m_held.clear();
     removeOldFiles(dir);
+    return m_file.isOpen();
 }
 
 LogFile::~LogFile()
@@ -83,22 +115,31 @@ LogFile::~LogFile()
 
 void LogFile::write(QtMsgType type, const QString &message)
 {
-    if (!m_file.isOpen() || m_full)
+    if (m_full)
         return;
     const QByteArray line = QStringLiteral("%1 %2: %3\n")
                                 .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs),
                                      QLatin1String(levelName(type)), message)
                                 .toUtf8();
-    if (m_file.size() + line.size() > m_limit) {
+    if (m_file.size() + m_held.size() + line.size() > m_limit) {
         m_full = true;
-        m_file.write(QStringLiteral("%1 warning: The log file reached its limit of %2 bytes; "
-                                    "later messages are not written here\n")
-                         .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs))
-                         .arg(m_limit)
-                         .toUtf8());
+        writeLine(QStringLiteral("%1 warning: The log file reached its limit of %2 bytes; "
+                                 "later messages are not written here\n")
+                      .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs))
+                      .arg(m_limit)
+                      .toUtf8());
     } else {
-        m_file.write(line);
+        writeLine(line);
     }
+}
+
+void LogFile::writeLine(const QByteArray &line)
+{
+    if (!m_file.isOpen()) {
+        m_held.append(line);
+        return;
+    }
+    m_file.write(line);
     m_file.flush();
 }
 
@@ -114,9 +155,14 @@ void LogFile::install(LogFile *file)
 
 void LogFile::uninstall()
 {
-    if (qtHandler)
-        qInstallMessageHandler(qtHandler);
+    if (!qtHandler)
+        return;
+    {
+        const QMutexLocker locker(&writeLock);
+        passOnRepeats(QMessageLogContext());
+        lastMessage.clear();
+        installedFile = nullptr;
+    }
+    qInstallMessageHandler(qtHandler);
     qtHandler = nullptr;
-    const QMutexLocker locker(&writeLock);
-    installedFile = nullptr;
 }

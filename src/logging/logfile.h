@@ -6,6 +6,11 @@
 // The launcher's log for support: every message also goes to a file of its own per run,
 // "~/.vandrel/logs/launcher-<date-time>.log", one line each with time and level. The
 // newest ten files are kept, and each stops at a size limit with a last line saying so.
+// The file is made only when the run gets as far as its main window: a bad option or a
+// missing display must not push the useful logs out of the ten kept.
+//
+// A message repeated in a row is passed on once, to the file and to Qt's output alike,
+// and followed by a count when another message comes or the log ends.
 class LogFile
 {
 public:
@@ -14,10 +19,13 @@ public:
 
     static QString defaultDirectory();
 
-    // Opens a new file in `directory` and removes the oldest beyond `keptFiles`.
+    // Holds the lines until open() makes the file in `directory`.
     explicit LogFile(const QString &directory, qint64 limit = sizeLimit);
     ~LogFile();
 
+    // Makes the run's file, writes the lines held so far and removes the oldest files
+    // beyond `keptFiles`.
+    bool open();
     bool isOpen() const { return m_file.isOpen(); }
     QString path() const { return m_file.fileName(); }
     void write(QtMsgType type, const QString &message);
@@ -28,7 +36,11 @@ public:
     static void uninstall();
 
 private:
+    void writeLine(const QByteArray &line);
+
+    QString m_directory;
     QFile m_file;
     qint64 m_limit;
+    QByteArray m_held;
     bool m_full = false;
 };

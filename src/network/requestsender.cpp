@@ -5,6 +5,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <memory>
 
 RequestSender::RequestSender(Clock &clock, QObject *parent)
     : QObject(parent), m_clock(clock), m_onDemand(this)
@@ -45,12 +46,17 @@ void RequestSender::get(QNetworkRequest request, qint64 maxBodyBytes, Completion
     QNetworkReply *reply = network.get(request);
     ++m_repliesInFlight;
     const auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxBodyBytes, m_clock);
+    auto sslErrors = std::make_shared<QList<QSslError>>();
+    connect(reply, &QNetworkReply::sslErrors, this,
+            [sslErrors](const QList<QSslError> &errors) { *sslErrors = errors; });
     // A reply finishes once, so the completion runs once.
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, limits, completion = std::move(completion)] {
+            [this, reply, limits, sslErrors, completion = std::move(completion)] {
                 reply->deleteLater();
                 Outcome outcome;
                 outcome.url = reply->request().url();
+                outcome.networkError = reply->error();
+                outcome.sslErrors = *sslErrors;
                 if (limits->answered()) {
                     outcome.status =
                         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

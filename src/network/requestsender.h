@@ -6,6 +6,7 @@
 #include <QList>
 #include <QNetworkReply>
 #include <QObject>
+#include <QSslError>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
@@ -35,6 +36,9 @@ public:
         // names an HTTP error status too; empty when it succeeded.
         QString error;
         QList<QNetworkReply::RawHeaderPair> headers;
+        QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
+        // Why the peer's certificate was refused, when it was.
+        QList<QSslError> sslErrors;
 
         bool answered() const { return status != 0; }
         QByteArray header(const QByteArray &name) const;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 namespace
@@ -125,7 +126,11 @@ private slots:
     void commandLineError();
     void helpAndVersionWithoutDisplay_data();
     void helpAndVersionWithoutDisplay();
+    void withoutDisplay_data();
+    void withoutDisplay();
     void refusalMessageTexts();
+    void terminationSignalEndsRunLikeQuit_data();
+    void terminationSignalEndsRunLikeQuit();
     void runLeavesLogsWithoutSecrets();
 
 private:
@@ -363,6 +368,9 @@ void TestStartup::commandLineError()
     const QString hint = QStringLiteral("Try 'vandrel-launcher --help' for more information.");
     QCOMPARE(outputLines(failed), startupLines + QStringList({message, hint}));
     QCOMPARE(runningFlag(), -1);
+    // A mistyped start leaves no log file to push a useful one out of those kept.
+    QVERIFY(!QDir(m_home->filePath(".vandrel/logs")).exists() ||
+            QDir(m_home->filePath(".vandrel/logs")).isEmpty());
 
     QProcess *next = startLauncher({});
     QVERIFY2(waitForStartupLines(next), qPrintable(outputLines(next).join('\n')));
@@ -430,6 +438,46 @@ void TestStartup::helpAndVersionWithoutDisplay()
     QCOMPARE(runningFlag(), flagBefore);
 }
 
+void TestStartup::withoutDisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+
+    QTest::newRow("no display named") << QString() << QString();
+    QTest::newRow("a display that does not answer") << ":9876" << QString();
+    QTest::newRow("X11 asked for, no display named") << QString() << "xcb";
+}
+
+// One line that says what is missing, exit code 1, no log file and the flag untouched.
+void TestStartup::withoutDisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANDREL_LAUNCHER_PATH), QStringList());
+    QVERIFY(program.waitForFinished(deadlineMs));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+             QByteArray("vandrel-launcher: no display was found; the launcher needs a desktop "
+                        "session (DISPLAY or WAYLAND_DISPLAY)\n"));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QVERIFY(!QDir(m_home->filePath(".vandrel/logs")).exists() ||
+            QDir(m_home->filePath(".vandrel/logs")).isEmpty());
+    QCOMPARE(runningFlag(), -1);
+}
+
 void TestStartup::refusalMessageTexts()
 {
     QMessageBox *shown = nullptr;
@@ -446,6 +494,44 @@ void TestStartup::refusalMessageTexts()
     });
     showAnotherInstanceRunningMessage();
     QVERIFY(shown);
+}
+
+void TestStartup::terminationSignalEndsRunLikeQuit_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM";
+    QTest::newRow("SIGINT") << SIGINT << "SIGINT";
+    QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP";
+}
+
+// A logout, kill or service manager ends the run through the Quit path: exit code 0, the
+// flag free, the log written to its end. (The streaming client goes with the launcher
+// object, as at every quit; the member session end-to-end test shows it with a real one.)
+void TestStartup::terminationSignalEndsRunLikeQuit()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, name);
+
+    QProcess *launcher = startLauncher({});
+    QVERIFY(waitForStartupLines(launcher));
+    const QDir logs(m_home->filePath(".vandrel/logs"));
+    QTRY_COMPARE_WITH_TIMEOUT(logs.entryList({"launcher-*.log"}, QDir::Files).size(), 1,
+                              deadlineMs);
+    QCOMPARE(runningFlag(), 1);
+
+    QCOMPARE(::kill(static_cast<pid_t>(launcher->processId()), signal), 0);
+    QVERIFY(launcher->waitForFinished(deadlineMs));
+
+    QCOMPARE(launcher->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher->exitCode(), 0);
+    QCOMPARE(runningFlag(), -1);
+    const QString request = QStringLiteral("Quit requested by \"%1\"").arg(name);
+    QVERIFY(outputLines(launcher).contains(request));
+    QFile log(logs.filePath(logs.entryList({"launcher-*.log"}, QDir::Files).constFirst()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(" debug: " + request.toUtf8() + '\n'));
 }
 
 // A run that logs in and gets the Twitch credentials: the log folder holds one file for it

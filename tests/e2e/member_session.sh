@@ -105,8 +105,17 @@ window=$(main_window)
 wait_until 60 "the automatic login (1280x720)" window_has_size "$window" 1280x720
 log_has "$work/launcher2.log" "Trying to login as \"$member\"" || fail "no automatic login"
 screenshot "$shots/5-automatic-login.png"
-"$PROBE_BIN" close "$window"
+
+step "a termination request during a game ends the run as Quit does"
+wait_until 60 "six availability reports" has_lines "$work/launcher2.log" "MainWindow: " 6
+rm -f "$pid_file"
+click "$window" "$(button_x 3)" 597
+wait_until 30 "the streaming client" client_running
+kill -TERM "$LAUNCHER_PID"
 wait_until 30 "the launcher to end" launcher_ended
+wait "$LAUNCHER_PID" || fail "the launcher ended with status $? after SIGTERM"
+wait_until 30 "the client to be stopped" client_gone
+log_has "$work/launcher2.log" 'Quit requested by "SIGTERM"' || fail "the request was not logged"
 
 if [ -n "${E2E_SCREENSHOTS:-}" ]; then
     mkdir -p "$E2E_SCREENSHOTS" && cp "$shots"/*.png "$E2E_SCREENSHOTS/"

@@ -1,6 +1,7 @@
 // A stand-in for the streaming client, driven by its environment:
 //   FAKE_CLIENT_ARGS_FILE  receives the arguments, one per line
 //   FAKE_CLIENT_PID_FILE   receives the process id once the client is ready for signals
+//   FAKE_CLIENT_CHATTER    <n>: first writes n numbered lines, then the same line n times
 //   FAKE_CLIENT_MODE       run (default): runs until terminated
 //                          ignore-term: ignores the termination request, runs until killed
 //                          exit:<code>: runs until SIGUSR1, then exits with <code>
@@ -8,6 +9,7 @@
 // The test sends SIGUSR1 when it wants the client to end by itself, so that the end
 // never races the launcher's own start-up work.
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -59,6 +61,14 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments += std::string(argv[i]) + '\n';
     writeFile("FAKE_CLIENT_ARGS_FILE", arguments);
+    if (const char *chatter = std::getenv("FAKE_CLIENT_CHATTER")) {
+        const long lines = std::atol(chatter);
+        for (long line = 0; line < lines; ++line)
+            std::printf("frame %ld decoded in 3 ms, 0 dropped, bitrate 20000 kbps\n", line);
+        for (long line = 0; line < lines; ++line)
+            std::printf("audio underrun, inserting silence\n");
+        std::fflush(stdout);
+    }
     writeFile("FAKE_CLIENT_PID_FILE", std::to_string(getpid()) + '\n');
 
     for (;;)

@@ -33,6 +33,7 @@ private slots:
     void secondStartWhileRunningIsRefused();
     void clickWhileStartingIsRefused_data();
     void clickWhileStartingIsRefused();
+    void chattyClientLogBoundedAndPrivate();
 
 private:
     void configure(const QString &controlServer);
@@ -83,6 +84,49 @@ qint64 TestGameSession::clientPid() const
         },
         waitMs);
     return ready ? content.trimmed().toLongLong() : 0;
+}
+
+// A client that writes 13 MB: the log keeps at most two files of 5 MiB, both readable by
+// the owner only (also one an earlier launcher left readable by all), and a line
+// repeated in a row is written once with a count.
+void TestGameSession::chattyClientLogBoundedAndPrivate()
+{
+    const QString path = m_files.filePath("logs/moonlight-client.log");
+    QVERIFY(QDir().mkpath(m_files.filePath("logs")));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("=== an earlier game ===\n");
+    earlier.close();
+    QVERIFY(earlier.setPermissions(earlier.permissions() | QFileDevice::ReadOther));
+
+    const int lines = 200000;
+    qputenv("FAKE_CLIENT_CHATTER", QByteArray::number(lines));
+    GameSession session;
+    session.setConfiguration(m_config);
+    session.setProcessWaitMs(shortWaitMs);
+    session.setClientLogPath(path);
+    session.start(0, true, QStringLiteral("alice"));
+    QVERIFY(clientPid() != 0);
+    session.stop(0);
+    qunsetenv("FAKE_CLIENT_CHATTER");
+    QVERIFY(!session.isRunning());
+
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (const QString &file : {path, path + ".1"}) {
+        const QFileInfo info(file);
+        QVERIFY2(info.exists(), qPrintable(file));
+        QVERIFY(info.size() <= ClientLog::defaultMaxBytes);
+        QCOMPARE(info.permissions() & others, QFileDevice::Permissions());
+    }
+    QVERIFY(QFileInfo(path + ".1").size() > ClientLog::defaultMaxBytes - 100);
+    QVERIFY(!QFile::exists(path + ".2"));
+    QFile log(path);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY(text.contains(QByteArray("frame ") + QByteArray::number(lines - 1) + " decoded"));
+    QVERIFY(text.endsWith("audio underrun, inserting silence\n(the line above was repeated " +
+                          QByteArray::number(lines - 1) + " more times)\n"));
 }
 
 void TestGameSession::endingOneSideEndsTheOther_data()

@@ -19,6 +19,8 @@ private slots:
     void stopsAtItsLimitWithALastLine();
     void secretsNeverReachALog_data();
     void secretsNeverReachALog();
+    void noFileBeforeOpen();
+    void repeatedMessagesCounted();
 };
 
 namespace
@@ -38,7 +40,7 @@ void TestLogFile::linesCarryTimeAndLevel()
 {
     QTemporaryDir dir;
     LogFile log(dir.path());
-    QVERIFY(log.isOpen());
+    QVERIFY(log.open());
     LogFile::install(&log);
     qDebug() << "Trying to login as" << QStringLiteral("alice");
     qWarning() << "Login failed, Wordpress status code was" << 401;
@@ -69,6 +71,7 @@ void TestLogFile::newestTenAreKept()
     QVERIFY(other.open(QIODevice::WriteOnly));
 
     LogFile log(dir.path());
+    QVERIFY(log.open());
     const QStringList kept =
         QDir(dir.path()).entryList({"launcher-*.log"}, QDir::Files, QDir::Name);
     QCOMPARE(kept.size(), LogFile::keptFiles);
@@ -81,6 +84,7 @@ void TestLogFile::stopsAtItsLimitWithALastLine()
 {
     QTemporaryDir dir;
     LogFile log(dir.path(), 400);
+    QVERIFY(log.open());
     for (int line = 0; line < 50; ++line)
         log.write(QtDebugMsg, QStringLiteral("line %1 of a chatty run").arg(line));
 
@@ -112,6 +116,7 @@ void TestLogFile::secretsNeverReachALog()
     SecretRedactor::addSecret(QStringLiteral("Tr0ub4dor&3"));
     QTemporaryDir dir;
     LogFile log(dir.path());
+    QVERIFY(log.open());
     LogCapture console;
     LogFile::install(&log);
     qWarning().noquote() << message;
@@ -122,6 +127,62 @@ void TestLogFile::secretsNeverReachALog()
     QVERIFY2(!lines.constFirst().contains(secret), qPrintable(lines.constFirst()));
     QVERIFY(lines.constFirst().contains("[redacted]"));
     QVERIFY(!console.anyContains(secret));
+}
+
+// A run that ends early leaves nothing; once opened, the file starts with what came before.
+void TestLogFile::noFileBeforeOpen()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("logs");
+    {
+        LogFile early(folder);
+        LogFile::install(&early);
+        qDebug() << "Vandrel launcher v0.7";
+        LogFile::uninstall();
+    }
+    QVERIFY(!QDir(folder).exists());
+
+    LogFile log(folder);
+    LogFile::install(&log);
+    qDebug() << "before the window";
+    QVERIFY(log.open());
+    qDebug() << "after the window";
+    LogFile::uninstall();
+    const QStringList lines = fileLines(log.path());
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).endsWith(" debug: before the window"));
+    QVERIFY(lines.at(1).endsWith(" debug: after the window"));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QCOMPARE(QFileInfo(log.path()).permissions() & others, QFileDevice::Permissions());
+}
+
+// A flood of the same line, as a control server that repeats itself causes: one line and
+// a count, on the console and in the file alike.
+void TestLogFile::repeatedMessagesCounted()
+{
+    QTemporaryDir dir;
+    LogFile log(dir.path());
+    QVERIFY(log.open());
+    LogCapture console;
+    LogFile::install(&log);
+    for (int i = 0; i < 100000; ++i)
+        qDebug() << "Got string" << QStringLiteral("KEEPALIVE") << "from Vandrel firewall";
+    qWarning() << "An error occured on connection to Firewall at" << QStringLiteral("1.2.3.4:9");
+    for (int i = 0; i < 3; ++i)
+        qDebug() << "Disconnecting from Vandrel firewall";
+    LogFile::uninstall();
+
+    const QStringList expected{"Got string \"KEEPALIVE\" from Vandrel firewall",
+                               "The message above was repeated 99999 more times",
+                               "An error occured on connection to Firewall at \"1.2.3.4:9\"",
+                               "Disconnecting from Vandrel firewall",
+                               "The message above was repeated 2 more times"};
+    QCOMPARE(console.texts(), expected);
+    QStringList written;
+    for (const QString &line : fileLines(log.path()))
+        written.append(line.section(QStringLiteral(": "), 1));
+    QCOMPARE(written, expected);
 }
 
 QTEST_GUILESS_MAIN(TestLogFile)

@@ -27,6 +27,7 @@ namespace
 const QByteArray loginPath = "/wp-json/wp/v2/pages/9240";
 const QString updateUrl = QStringLiteral("https://dl.example/get?v=0.8&os=win");
 const int outcomeTimeout = 30000;
+const int noProblem = -1;
 
 // Every password a test sends; none may ever show up in a log line.
 const QStringList passwordsUsed = {QStringLiteral("Tr0ub4dor&3"), QStringLiteral("pa:ss:word"),
@@ -55,6 +56,14 @@ QByteArray page(const QByteArray &payload)
 QList<QList<QVariant>> emissions(const QSignalSpy &spy)
 {
     return spy;
+}
+
+QList<int> problemsOf(const QSignalSpy &spy)
+{
+    QList<int> problems;
+    for (const QList<QVariant> &emission : spy)
+        problems.append(emission.first().toInt());
+    return problems;
 }
 
 QJsonObject readJson(const QString &path)
@@ -119,7 +128,6 @@ private slots:
 
     void autoLoginOutcome_data();
     void autoLoginOutcome();
-    void loginWithoutAnswerKeepsSavedLogin_data();
     void loginWithoutAnswerKeepsSavedLogin();
     void credentialsSentAndSaved_data();
     void credentialsSentAndSaved();
@@ -208,32 +216,59 @@ bool TestLogin::hasLine(QtMsgType type, const QString &text) const
 
 void TestLogin::autoLoginOutcome_data()
 {
+    QTest::addColumn<bool>("untrustedCertificate");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<bool>("keepsSavedLogin");
+    QTest::addColumn<int>("problem");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("200 with configuration")
-        << 200 << page(encodedConfig("0.7", updateUrl)) << true << QString();
-    QTest::newRow("200 without configuration") << 200 << QByteArray("<p>Welcome back</p>") << true
-                                               << "No valid configuration got from Wordpress";
-    QTest::newRow("401") << 401 << QByteArray() << false
+    QTest::newRow("200 with configuration") << false << 200 << page(encodedConfig("0.7", updateUrl))
+                                            << true << true << noProblem << QString();
+    QTest::newRow("200 without configuration")
+        << false << 200 << QByteArray("<p>Welcome back</p>") << true << true
+        << int(LoginProblem::NoConfiguration) << "No valid configuration got from Wordpress";
+    // Only a refusal of the credentials forgets them.
+    QTest::newRow("401") << false << 401 << QByteArray() << false << false
+                         << int(LoginProblem::WrongCredentials)
                          << "Login failed, Wordpress status code was 401";
-    QTest::newRow("500") << 500 << QByteArray() << false
+    QTest::newRow("403") << false << 403 << QByteArray() << false << false
+                         << int(LoginProblem::WrongCredentials)
+                         << "Login failed, Wordpress status code was 403";
+    // An outage, a captive portal or an intercepted connection keeps the saved login for
+    // the next start.
+    QTest::newRow("500") << false << 500 << QByteArray() << false << true
+                         << int(LoginProblem::SiteError)
                          << "Login failed, Wordpress status code was 500";
+    QTest::newRow("503") << false << 503 << QByteArray("<h1>Down for maintenance</h1>") << false
+                         << true << int(LoginProblem::SiteError)
+                         << "Login failed, Wordpress status code was 503";
     QTest::newRow("302 to a page that would accept")
-        << 302 << QByteArray() << false << "Login failed, Wordpress status code was 302";
+        << false << 302 << QByteArray() << false << true << int(LoginProblem::SiteError)
+        << "Login failed, Wordpress status code was 302";
+    QTest::newRow("TLS failure") << true << 200 << page(encodedConfig("0.7", updateUrl)) << false
+                                 << true << int(LoginProblem::UntrustedSite)
+                                 << "Login failed, Wordpress status code was 0";
 }
 
 void TestLogin::autoLoginOutcome()
 {
+    QFETCH(bool, untrustedCertificate);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(bool, succeeds);
+    QFETCH(bool, keepsSavedLogin);
+    QFETCH(int, problem);
     QFETCH(QString, warning);
 
-    const QString elsewhere = m_site->baseUrl() + "/accepting-page";
-    m_site->setHandler([&](const TestHttpsServer::Request &request) {
+    TestHttpsServer untrusted(TestHttpsServer::Certificate::Untrusted);
+    TestHttpsServer &site = untrustedCertificate ? untrusted : *m_site;
+    if (untrustedCertificate)
+        QVERIFY(untrusted.start());
+    qputenv("VANDREL_SITE_URL", site.baseUrl().toUtf8());
+    const QString elsewhere = site.baseUrl() + "/accepting-page";
+    site.setHandler([&](const TestHttpsServer::Request &request) {
         TestHttpsServer::Response response;
         if (request.target != loginPath) {
             response.body = page(encodedConfig("0.7", updateUrl));
@@ -246,65 +281,58 @@ void TestLogin::autoLoginOutcome()
         return response;
     });
     seedSavedLogin("alice", password);
+    const QJsonObject before = readJson(m_home->settingsFilePath());
 
     Vandrel vandrel(m_store);
     LoginWatcher watcher(vandrel);
+    QSignalSpy problems(&vandrel, &Vandrel::loginProblem);
     QVERIFY(watcher.waitForOutcome());
 
-    QCOMPARE(m_site->requests().size(), 1);
-    const TestHttpsServer::Request request = m_site->requests().first();
-    QCOMPARE(request.method, QByteArray("GET"));
-    QCOMPARE(request.target, loginPath);
-    QCOMPARE(request.headers.value("authorization"), basicAuthorization("alice", password));
+    // Over an untrusted connection nothing is sent, the credentials least of all.
+    QCOMPARE(site.requests().size(), untrustedCertificate ? 0 : 1);
+    if (!untrustedCertificate) {
+        const TestHttpsServer::Request request = site.requests().first();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.target, loginPath);
+        QCOMPARE(request.headers.value("authorization"), basicAuthorization("alice", password));
+    }
 
     const QList<QVariant> expectedArguments{"alice", password};
     QCOMPARE(emissions(succeeds ? watcher.succeeded : watcher.failed),
              QList<QList<QVariant>>{expectedArguments});
     QCOMPARE(watcher.order.size(), 1);
+    QCOMPARE(problemsOf(problems), problem == noProblem ? QList<int>() : QList<int>{problem});
     QVERIFY(hasLine(QtDebugMsg, "Trying to login as \"alice\""));
     if (!warning.isEmpty())
         QVERIFY(hasLine(QtWarningMsg, warning));
 
     const QJsonObject saved = readJson(m_home->settingsFilePath());
-    QCOMPARE(saved.value("savedUsername").toString(), succeeds ? "alice" : "");
+    if (keepsSavedLogin && !succeeds)
+        QCOMPARE(saved, before);
+    QCOMPARE(saved.value("savedUsername").toString(), keepsSavedLogin ? "alice" : "");
     const QHash<QString, QString> expectedStore =
-        succeeds ? QHash<QString, QString>{{"alice", password}} : QHash<QString, QString>{};
+        keepsSavedLogin ? QHash<QString, QString>{{"alice", password}} : QHash<QString, QString>{};
     QCOMPARE(m_store->entries(), expectedStore);
-}
-
-void TestLogin::loginWithoutAnswerKeepsSavedLogin_data()
-{
-    QTest::addColumn<bool>("untrustedCertificate");
-
-    QTest::newRow("nothing listening") << false;
-    QTest::newRow("certificate not trusted") << true;
 }
 
 void TestLogin::loginWithoutAnswerKeepsSavedLogin()
 {
-    QFETCH(bool, untrustedCertificate);
-
-    TestHttpsServer untrusted(TestHttpsServer::Certificate::Untrusted);
-    if (untrustedCertificate) {
-        QVERIFY(untrusted.start());
-        qputenv("VANDREL_SITE_URL", untrusted.baseUrl().toUtf8());
-    } else {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        qputenv("VANDREL_SITE_URL",
-                QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort()).toUtf8());
-    }
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    qputenv("VANDREL_SITE_URL",
+            QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort()).toUtf8());
     seedSavedLogin("alice", password);
     const QJsonObject before = readJson(m_home->settingsFilePath());
 
     Vandrel vandrel(m_store);
     LoginWatcher watcher(vandrel);
+    QSignalSpy problems(&vandrel, &Vandrel::loginProblem);
     QVERIFY(watcher.waitForOutcome());
 
     QCOMPARE(emissions(watcher.failed), (QList<QList<QVariant>>{{"alice", password}}));
     QVERIFY(watcher.succeeded.isEmpty());
+    QCOMPARE(problemsOf(problems), QList<int>{LoginProblem::SiteUnreachable});
     QVERIFY(hasLine(QtWarningMsg, "Login failed, Wordpress status code was 0"));
-    QVERIFY(untrusted.requests().isEmpty());
     QCOMPARE(readJson(m_home->settingsFilePath()), before);
     QCOMPARE(m_store->entries(), (QHash<QString, QString>{{"alice", password}}));
 }

@@ -24,6 +24,7 @@ class RecordingLauncher : public QObject, public QQuickImageProvider
     Q_PROPERTY(QStringList channelGames READ channelGames NOTIFY channelGamesChanged)
     Q_PROPERTY(
         bool passwordNotRemembered READ passwordNotRemembered NOTIFY passwordNotRememberedChanged)
+    Q_PROPERTY(bool loginNotRemembered READ loginNotRemembered NOTIFY loginNotRememberedChanged)
 
 public:
     RecordingLauncher();
@@ -40,6 +41,7 @@ public:
     void setChannelGames(const QStringList &games);
     bool passwordNotRemembered() const { return m_passwordNotRemembered; }
     void setPasswordNotRemembered(bool notRemembered);
+    bool loginNotRemembered() const { return false; }
     QStringList calls() const { return m_calls; }
     QStringList pixmapRequests() const { return m_pixmapRequests; }
     void clearCalls() { m_calls.clear(); }
@@ -67,6 +69,7 @@ signals:
     void checkedChannelsChanged();
     void channelGamesChanged();
     void passwordNotRememberedChanged(bool not_remembered);
+    void loginNotRememberedChanged(bool not_remembered);
 
 public slots:
     void tryLogin(QString username, QString password);

@@ -48,6 +48,7 @@ private slots:
     void namesEveryControl();
     void stateChangesRenameTheChannel();
     void pressActionPressesTheButton();
+    void statesFollowTheControl();
     void keyHelpIsDescribedInWords();
 
 private:
@@ -199,6 +200,36 @@ void TestAccessibility::pressActionPressesTheButton()
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
     QCOMPARE(m_launcher->calls(), QStringList({"tryOrder()", "startGame(3)"}));
+}
+
+// What a screen reader asks of a node besides its name: the password field names itself
+// (also with text in it and the focus on it), and a start button that cannot be used is
+// not offered as a place for the focus.
+void TestAccessibility::statesFollowTheControl()
+{
+    QQuickItem *passwordField = m_ui->item(QStringLiteral("loginForm.passwordField"));
+    passwordField->setProperty("text", QStringLiteral("Tr0ub4dor&3"));
+    passwordField->forceActiveFocus();
+    QAccessibleInterface *password = QAccessible::queryAccessibleInterface(passwordField);
+    QVERIFY(password);
+    QCOMPARE(password->text(QAccessible::Name), QStringLiteral("Password"));
+    QVERIFY(password->state().passwordEdit);
+
+    QVERIFY(m_ui->showChannelScreen(m_launcher));
+    m_launcher->setCheckedChannels({0, 1});
+    emit m_launcher->controlConnectionAvailable(0);
+    tree(m_ui->window());
+    struct Expected {
+        QString line;
+        bool usable;
+    };
+    for (const Expected &button : {Expected{"Button: Start Channel 1, online", true},
+                                   Expected{"Button: Start Channel 2, offline", false},
+                                   Expected{"Button: Start Channel 3, checking", false}}) {
+        QAccessibleInterface *node = m_nodes.value(button.line);
+        QVERIFY2(node, qPrintable(button.line));
+        QCOMPARE(bool(node->state().focusable), button.usable);
+    }
 }
 
 void TestAccessibility::keyHelpIsDescribedInWords()

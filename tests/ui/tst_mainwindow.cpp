@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -59,6 +61,8 @@ private slots:
     void loginProblemToldInPlainWords();
     void loginFormBusyUntilTheAnswer();
     void keyringAbsenceToldAtNextStart();
+    void settingsFileFailureTold_data();
+    void settingsFileFailureTold();
 
 private:
     void startLauncher(std::shared_ptr<CredentialStore> store);
@@ -276,9 +280,17 @@ void TestMainWindow::loginProblemToldInPlainWords_data()
     QTest::newRow("nothing listening")
         << int(NothingListening) << 0 << QByteArray() << int(LoginProblem::SiteUnreachable)
         << "Login failed, no answer from Wordpress: \"Connection refused\"" << unreachable;
+    // A certificate problem, not a cable to check; the log names the reason.
     QTest::newRow("untrusted certificate")
-        << int(UntrustedCertificate) << 0 << QByteArray() << int(LoginProblem::SiteUnreachable)
-        << "Login failed, no answer from Wordpress: \"SSL handshake failed" << unreachable;
+        << int(UntrustedCertificate) << 0 << QByteArray() << int(LoginProblem::UntrustedSite)
+        << "Login connection not trusted: \"The certificate is self-signed, and untrusted\" "
+           "certificate \"localhost\""
+        << QStringList{"The connection to the Vandrel site was not trusted",
+                       "The site's certificate could not be verified, so your user name and "
+                       "password were not sent. A network that inspects secure connections, as "
+                       "some company, school or hotel networks do, causes this certificate "
+                       "problem. Please use another network or ask its administrator.",
+                       "Ok"};
     QTest::newRow("page without configuration")
         << int(Answering) << 200 << QByteArray("<p>Welcome back</p>")
         << int(LoginProblem::NoConfiguration) << "No valid configuration got from Wordpress"
@@ -407,6 +419,55 @@ void TestMainWindow::keyringAbsenceToldAtNextStart()
     QTRY_VERIFY(!m_vandrel->passwordNotRemembered());
     QVERIFY(!isNoted());
     QVERIFY(!readJson(m_home->settingsFilePath()).contains("passwordNotRemembered"));
+}
+
+void TestMainWindow::settingsFileFailureTold_data()
+{
+    QTest::addColumn<QString>("obstacle");
+
+    QTest::newRow("folder is a file") << "folder is a file";
+    QTest::newRow("file is a pipe") << "file is a pipe";
+    QTest::newRow("read-only folder") << "read-only folder";
+}
+
+// Told on the login screen before the member logs in, and again when a save fails, the
+// way the keyring note is; the login itself still works.
+void TestMainWindow::settingsFileFailureTold()
+{
+    QFETCH(QString, obstacle);
+    const QString folder = QFileInfo(m_home->settingsFilePath()).absolutePath();
+    if (obstacle == "folder is a file") {
+        QDir(folder).removeRecursively();
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (obstacle == "file is a pipe") {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_home->settingsFilePath()).constData(), 0600), 0);
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("Permissions do not hold back the superuser");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QString note = QStringLiteral("loginForm.passwordNotRememberedNote");
+
+    startLauncher(std::make_shared<MemoryCredentialStore>());
+    QVERIFY(m_vandrel->loginNotRemembered());
+    QVERIFY(m_ui->property(note, "visible").toBool());
+    QCOMPARE(m_ui->property(note, "text").toString(),
+             QStringLiteral("Your login will not be remembered: the launcher's settings file "
+                            "cannot be written"));
+    m_ui->saveShot(QStringLiteral("login-settings-note-") + QTest::currentDataTag());
+
+    TestServiceSite site{QJsonObject{}};
+    QVERIFY(site.start());
+    QSignalSpy succeeded(m_vandrel, &Vandrel::loginSuccessful);
+    submitLogin(QStringLiteral("alice"), password);
+    QVERIFY(succeeded.wait(outcomeTimeout));
+    QVERIFY(m_vandrel->loginNotRemembered());
+    QVERIFY(m_ui->log().anyContains(QStringLiteral("Could not save the settings to")));
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_MAIN(TestMainWindow)

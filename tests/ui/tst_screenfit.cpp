@@ -1,3 +1,4 @@
+#include "app/desktopscale.h"
 #include "qmlharness.h"
 #include "recordinglauncher.h"
 
@@ -47,9 +48,13 @@ void TestScreenFit::cleanup()
 
 void TestScreenFit::desktopScaleIsKept()
 {
-    // 1.5 stays 1.5; rounded, it would be 2.
-    QCOMPARE(m_ui->window()->devicePixelRatio(),
-             qEnvironmentVariable("VANDREL_DESKTOP_SCALE").toDouble());
+    // 1.5 stays 1.5; rounded, it would be 2. Without a scale it is exactly 1, also on a
+    // screen of 100 dpi.
+    const double scale = qEnvironmentVariable("VANDREL_DESKTOP_SCALE").toDouble();
+    QCOMPARE(m_ui->window()->devicePixelRatio(), scale);
+    if (m_ui->window()->screen()->availableGeometry().height() >= 600)
+        QCOMPARE(m_ui->window()->size() * m_ui->window()->devicePixelRatio(),
+                 QSize(800, 600) * scale);
 }
 
 void TestScreenFit::verifyInside(const QStringList &controls)
@@ -121,10 +126,8 @@ void TestScreenFit::bothScreensFitTheScreen()
 
 int main(int argc, char *argv[])
 {
-    // As the program starts: the desktop's scale as it is, not rounded.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // As the program starts: the desktop's scale as it is, not rounded, and 1 without one.
+    setUpDesktopScale();
     QApplication app(argc, argv);
     TestScreenFit test;
     return QTest::qExec(&test, argc, argv);

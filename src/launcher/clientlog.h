@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// The streaming client's output, kept for support beside the launcher's logs. The file is
+// readable by its owner only and holds at most `maxBytes`: past it, it becomes
+// "<name>.1" (replacing the older one) and a new file starts. A line repeated in a row is
+// written once, then "(the line above was repeated N more times)".
+class ClientLog
+{
+public:
+    static constexpr qint64 defaultMaxBytes = qint64{5} * 1024 * 1024;
+    // A line without its end is written once it is this long.
+    static constexpr int maxLineBytes = 4096;
+
+    explicit ClientLog(qint64 maxBytes = defaultMaxBytes) : m_maxBytes(maxBytes) {}
+    ~ClientLog() { end(); }
+
+    void setPath(const QString &path) { m_path = path; }
+    QString path() const { return m_path; }
+
+    // Starts one run of the client with `heading`; false when there is no path or the file
+    // cannot be written.
+    bool begin(const QString &heading);
+    void append(const QByteArray &output);
+    // Writes what is held back (a line without its end, a count) and closes the file.
+    void end();
+
+private:
+    void takeLine(const QByteArray &line);
+    void passRepeats();
+    void write(const QByteArray &bytes);
+    bool openFile();
+
+    QString m_path;
+    const qint64 m_maxBytes;
+    QFile m_file;
+    QByteArray m_partialLine;
+    QByteArray m_lastLine;
+    qint64 m_repeats = 0;
+};
