@@ -53,6 +53,10 @@ int main(int argc, char *argv[])
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // A raster console window; a GL-capable one loads the whole OpenGL stack at start-up.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+    // Qt polls the network interfaces every 10 s while a network manager exists; the
+    // launcher has no use for it, and the polls wake it between refreshes.
+    if (!qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT"))
+        qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
     QApplication app(argc, argv);
     installTranslations(app);
     // Ties the windows to the menu entry of the same name.
@@ -92,6 +96,15 @@ int main(int argc, char *argv[])
 
     const QUrl url(QStringLiteral("qrc:/res/qml/main.qml"));
     engine.load(url);
+    const QList<QObject *> roots = engine.rootObjects();
+    for (QObject *root : roots) {
+        if (auto *window = qobject_cast<QWindow *>(root))
+            QObject::connect(window, &QWindow::visibilityChanged, vandrel,
+                             [vandrel](QWindow::Visibility visibility) {
+                                 vandrel->setWindowShown(visibility != QWindow::Hidden &&
+                                                         visibility != QWindow::Minimized);
+                             });
+    }
 
     const int exitCode = app.exec();
     finishCredentialStoreRequests(app, *credentialStore);

@@ -70,8 +70,26 @@ bool ChannelBoard::isAvailable(int gameNo) const
     return m_model->controlAnswer(gameNo) == ChannelListModel::Available;
 }
 
+void ChannelBoard::refresh()
+{
+    runAvailabilityChecks();
+    for (int gameNo = 0; gameNo < m_config.channelCount(); ++gameNo)
+        checkLiveState(gameNo);
+}
+
+void ChannelBoard::connectAhead(const QSslConfiguration &tls)
+{
+    m_twitch->connectAhead(tls);
+}
+
+void ChannelBoard::dropConnections()
+{
+    m_twitch->dropConnections();
+}
+
 void ChannelBoard::runAvailabilityChecks()
 {
+    m_freshLiveStates.clear();
     auto *checker = new FirewallChecker(this);
     checker->setProbeDeadlineMs(m_probeDeadlineMs);
     connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
@@ -95,18 +113,27 @@ void ChannelBoard::reportControlAnswer(const QList<int> &gameNos, bool available
         else
             emit channelUnavailable(gameNo);
         m_model->setControlAnswer(gameNo, available);
-        if (available)
-            m_twitch->searchChannel(gameNo, m_config.channelName(gameNo));
+        if (!available)
+            continue;
+        const auto fresh = m_freshLiveStates.constFind(gameNo);
+        if (fresh != m_freshLiveStates.constEnd())
+            reportLiveState(gameNo, m_config.channelName(gameNo), fresh.value());
+        else
+            m_twitch->checkLiveState(gameNo, m_config.channelName(gameNo));
     }
 }
 
 void ChannelBoard::reportLiveState(int gameNo, const QString &channel, bool live)
 {
+    m_freshLiveStates.insert(gameNo, live);
     m_model->setLiveState(gameNo, live, m_twitch->gameName(channel));
     if (live)
         emit channelOnline(gameNo, channel);
     else
         emit channelOffline(gameNo, channel);
+    // Asked here rather than by the screen, which may not exist yet: it shows the
+    // picture the model names once it appears.
+    m_twitch->requestBoxArt(gameNo, channel, pictureWidth, pictureHeight);
 }
 
 void ChannelBoard::checkLiveState(int gameNo)
@@ -115,7 +142,8 @@ void ChannelBoard::checkLiveState(int gameNo)
         qDebug() << "No channel" << gameNo << "to check for a live stream";
         return;
     }
-    m_twitch->searchChannel(gameNo, m_config.channelName(gameNo));
+    m_freshLiveStates.remove(gameNo);
+    m_twitch->checkLiveState(gameNo, m_config.channelName(gameNo));
 }
 
 void ChannelBoard::requestPicture(int gameNo, int width, int height)

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
+#include <QSslConfiguration>
 #include <QString>
 
 class ChannelListModel;
@@ -21,6 +22,10 @@ class ChannelBoard : public QObject
     Q_PROPERTY(int probeDeadlineMs READ probeDeadlineMs WRITE setProbeDeadlineMs)
 
 public:
+    // The size of the box art the tiles show.
+    static constexpr int pictureWidth = 150;
+    static constexpr int pictureHeight = 200;
+
     explicit ChannelBoard(QObject *parent = nullptr);
 
     // Takes the channels of `config`; the model starts over with every state unknown.
@@ -35,6 +40,13 @@ public:
 
     // A channel counts as available once its last check found its control server up.
     bool isAvailable(int gameNo) const;
+    // Checks every control server and asks the live state of every channel, each picture
+    // following its channel's live state.
+    void refresh();
+    // Connects to Twitch ahead of the first refresh, with the requests' TLS configuration.
+    void connectAhead(const QSslConfiguration &tls);
+    // After sleep the kept connections lead nowhere.
+    void dropConnections();
     void runAvailabilityChecks();
     void checkLiveState(int gameNo);
     void requestPicture(int gameNo, int width, int height);
@@ -54,6 +66,10 @@ private:
     void reportLiveState(int gameNo, const QString &channel, bool live);
     void storePicture(int gameNo, const QString &channel, const QPixmap &pixmap);
 
+    // The live states answered since the latest availability check began and since the
+    // channel was last asked: a control server answering meanwhile is told them without
+    // asking Twitch again.
+    QMap<int, bool> m_freshLiveStates;
     ClientConfig m_config;
     ChannelListModel *m_model;
     TwitchClient *m_twitch;

@@ -82,6 +82,7 @@ void GameSession::clearProcess(int code, QProcess::ExitStatus status)
              << "and code" << code;
     m_currentGameNo = -1;
     m_connection->breakConnection();
+    emit clientEnded();
 }
 
 void GameSession::terminateProcess()
@@ -97,6 +98,7 @@ void GameSession::terminateProcess()
         process->waitForFinished(m_processWaitMs);
         process->kill();
         releaseProcess(process);
+        emit clientEnded();
     }
     m_currentGameNo = -1;
     emit controlConnectionFailed();

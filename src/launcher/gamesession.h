@@ -43,6 +43,8 @@ public:
 signals:
     void clientStarted(int gameNo, QString program, QStringList arguments);
     void clientFailed(QString program, QStringList arguments);
+    // A started client is gone, whatever ended it.
+    void clientEnded();
     void controlConnectionFailed();
 
 private:

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ChannelBoard;
+class ChannelRefresh;
 class GameSession;
 class SiteLogin;
 
@@ -50,6 +51,9 @@ public:
     QVariantList checkedChannels() const;
     QStringList channelGames() const;
     bool passwordNotRemembered() const;
+    // Whether the window can be seen (shown and not minimised): the channel screen is
+    // refreshed only then.
+    void setWindowShown(bool shown);
 
 signals:
     void loginSuccessful(QString username, QString password);
@@ -106,5 +110,6 @@ private:
     ServiceLinks m_links;
     SiteLogin *m_login;
     ChannelBoard *m_board;
+    ChannelRefresh *m_refresh;
     GameSession *m_session;
 };

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QVector>
 #include <memory>
 
@@ -12,7 +14,8 @@ class HelixTransport;
 class TwitchDiskCache;
 
 // The box art of the games the channels show: the games answer names the picture's
-// address, the picture comes from the box-art host. A game is fetched once, whoever asks
+// address, the picture comes from the box-art host. The games asked together share one
+// games request. A game is fetched once, whoever asks
 // while its download runs; its address and picture are kept for the run, and on disk with
 // a cache folder. Once every picture is delivered and nothing is in flight, the memory
 // the downloads freed goes back to the system.
@@ -21,6 +24,8 @@ class BoxArtFetcher : public QObject
     Q_OBJECT
 
 public:
+    // Helix takes at most this many games in one games request.
+    static constexpr int maxGamesPerRequest = 100;
     // Box art is a small picture; a larger download is cut off.
     static constexpr qint64 maxPictureBytes = qint64{4} * 1024 * 1024;
 
@@ -52,7 +57,12 @@ private:
         QVector<Waiter> waiters;
     };
 
+    QUrl gameAddress(const QString &gameId) const;
+    // Asks for the game's box-art address, in one request with the other games asked in
+    // the same pass of the event loop.
     void fetchGame(const QString &gameId);
+    void sendGamesRequest();
+    void keepGameOnDisk(const QString &gameId, const QString &boxArtTemplate);
     // Whether the games answer's box-art address template gives an address that may be
     // fetched; the picture is on its way then.
     bool fetchBoxArt(const QString &gameId, const QString &boxArtTemplate);
@@ -67,6 +77,8 @@ private:
     Clock &m_clock;
     // Game id to its download under way.
     QHash<QString, Download> m_downloads;
+    // Games whose box-art address the next games request asks for.
+    QStringList m_gamesToAsk;
     // Game id to the box-art address template of its games answer.
     QHash<QString, QString> m_boxArtTemplates;
     // Box-art address to its decoded picture.
