@@ -1,5 +1,6 @@
 #include "faketwitch.h"
 #include "logcapture.h"
+#include "network/serviceaddresses.h"
 #include "testclock.h"
 #include "testenvironment.h"
 #include "twitch/boxartfetcher.h"
@@ -100,6 +101,7 @@ private slots:
     void sameGameOnTwoChannels();
     void oneRequestAnswersEveryAsk();
     void oneGamesRequestForTheNewGames();
+    void connectionMadeAheadAndKept();
     void rateLimitHoldsHelixRequestsUntilReset();
     void boxArtKeptForTheRunAndOnDisk();
     void channelWithoutGame_data();
@@ -450,6 +452,28 @@ void TestTwitchClient::oneGamesRequestForTheNewGames()
     QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/games")).size(), 2);
     QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/games")).constLast().target,
              QByteArray("/helix/games?id=33"));
+}
+
+// The connection made during the login serves every refresh, until it is dropped after
+// sleep.
+void TestTwitchClient::connectionMadeAheadAndKept()
+{
+    twitch->api().setKeepAlive(true);
+    twitch->setLive(QStringLiteral("Vandrel_TV"), gameId);
+    auto client = newClient();
+    client->connectAhead(ServiceAddresses::tlsConfiguration());
+    QTRY_COMPARE_WITH_TIMEOUT(twitch->api().counts().handshakes, 1, timeout);
+    QCOMPARE(twitch->api().counts().requests, 0);
+
+    for (int refresh = 1; refresh <= 3; ++refresh)
+        QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+    QCOMPARE(twitch->api().counts().requests, 3);
+    QCOMPARE(twitch->api().counts().connections, 1);
+    QCOMPARE(twitch->api().counts().handshakes, 1);
+
+    client->dropConnections();
+    QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+    QCOMPARE(twitch->api().counts().connections, 2);
 }
 
 void TestTwitchClient::rateLimitHoldsHelixRequestsUntilReset()
