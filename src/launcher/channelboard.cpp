@@ -48,6 +48,10 @@ ChannelBoard::ChannelBoard(QObject *parent)
         m_twitch, &TwitchClient::channelOffline, this,
         [this](int gameNo, const QString &channel) { reportLiveState(gameNo, channel, false); });
     connect(m_twitch, &TwitchClient::channelImageGot, this, &ChannelBoard::storePicture);
+    connect(m_twitch, &TwitchClient::lastKnownImageGot, this,
+            [this](int gameNo, const QString &, const QPixmap &pixmap) {
+                storeLastKnownPicture(gameNo, pixmap);
+            });
     setConfiguration(m_config);
 }
 
@@ -153,6 +157,23 @@ void ChannelBoard::requestPicture(int gameNo, int width, int height)
         return;
     }
     m_twitch->requestBoxArt(gameNo, m_config.channelName(gameNo), width, height);
+}
+
+void ChannelBoard::showLastKnownPictures()
+{
+    for (int gameNo = 0; gameNo < m_config.channelCount(); ++gameNo)
+        m_twitch->requestLastKnownBoxArt(gameNo, m_config.channelName(gameNo), pictureWidth,
+                                         pictureHeight);
+}
+
+void ChannelBoard::storeLastKnownPicture(int gameNo, const QPixmap &pixmap)
+{
+    // The tile shows it as still checking: its live state is not known yet. A picture
+    // that came with a live state is newer.
+    if (m_model->liveStateKnown(gameNo) || m_pictures.contains(gameNo))
+        return;
+    m_pictures.insert(gameNo, pixmap);
+    m_model->notePicture(gameNo);
 }
 
 void ChannelBoard::storePicture(int gameNo, const QString &channel, const QPixmap &pixmap)

@@ -48,6 +48,9 @@ public:
     // After sleep the kept connections lead nowhere.
     void dropConnections();
     void runAvailabilityChecks();
+    // The pictures the channels showed at the end of the last run, from the disk cache,
+    // until their live state is known.
+    void showLastKnownPictures();
     void checkLiveState(int gameNo);
     void requestPicture(int gameNo, int width, int height);
     // The last picture of the channel that `id` ("<channel number>/<frame>") names, or a
@@ -65,6 +68,7 @@ private:
     void reportControlAnswer(const QList<int> &gameNos, bool available);
     void reportLiveState(int gameNo, const QString &channel, bool live);
     void storePicture(int gameNo, const QString &channel, const QPixmap &pixmap);
+    void storeLastKnownPicture(int gameNo, const QPixmap &pixmap);
 
     // The live states answered since the latest availability check began and since the
     // channel was last asked: a control server answering meanwhile is told them without

@@ -140,6 +140,7 @@ void Vandrel::reportLogin(const QString &username, const QString &password)
 {
     m_board->setTwitchCredentials({m_config.clientId(), m_config.secretKey()});
     // The channel screen's state is on its way while the screen is being made.
+    m_board->showLastKnownPictures();
     m_refresh->start();
     emit loginSuccessful(username, password);
 }

@@ -73,6 +73,46 @@ QUrl BoxArtFetcher::gameAddress(const QString &gameId) const
                                   QUrlQuery{{QStringLiteral("id"), gameId}});
 }
 
+void BoxArtFetcher::requestKept(int gameNo, const QString &channel, const QString &gameId,
+                                int width, int height)
+{
+    if (!m_diskCache || gameId.isEmpty())
+        return;
+    const QString boxArtTemplate = HelixAnswer::boxArtTemplate(
+        m_diskCache->read(gameAddress(gameId), HelixTransport::maxAnswerBytes));
+    const QString imageUrl = HelixAnswer::sizedBoxArtAddress(boxArtTemplate, width, height);
+    if (!m_transport.isWebAddress(QUrl(imageUrl, QUrl::TolerantMode)))
+        return;
+    const QByteArray bytes = m_diskCache->read(QUrl(imageUrl, QUrl::TolerantMode), maxPictureBytes);
+    if (bytes.isEmpty())
+        return;
+    auto *decoding = new QFutureWatcher<QImage>(this);
+    connect(decoding, &QFutureWatcherBase::finished, this, [this, decoding, gameNo, channel] {
+        decoding->deleteLater();
+        const QPixmap pixmap = QPixmap::fromImage(decoding->result());
+        if (!pixmap.isNull())
+            emit keptPictureGot(gameNo, channel, pixmap);
+    });
+    decoding->setFuture(QtConcurrent::run(&BoxArt::decode, bytes));
+}
+
+QUrl BoxArtFetcher::liveStatesAddress() const
+{
+    return m_transport.apiAddress(QStringLiteral("/helix/streams"));
+}
+
+void BoxArtFetcher::keepLiveStates(const QByteArray &streamsAnswer)
+{
+    if (m_diskCache)
+        m_diskCache->write(liveStatesAddress(), streamsAnswer);
+}
+
+QByteArray BoxArtFetcher::keptLiveStates() const
+{
+    return m_diskCache ? m_diskCache->read(liveStatesAddress(), HelixTransport::maxAnswerBytes)
+                       : QByteArray();
+}
+
 void BoxArtFetcher::fetchGame(const QString &gameId)
 {
     if (m_diskCache) {

@@ -41,8 +41,17 @@ public:
     // for channel `gameNo`; answered by pictureGot, a null picture when there is none.
     void request(int gameNo, const QString &channel, const QString &gameId, int width, int height);
 
+    // The box art of game `gameId` for channel `gameNo` from the disk cache alone, answered
+    // by keptPictureGot only when both its games answer and its picture are kept.
+    void requestKept(int gameNo, const QString &channel, const QString &gameId, int width,
+                     int height);
+    // The latest live-state answer, kept on disk for the next start.
+    void keepLiveStates(const QByteArray &streamsAnswer);
+    QByteArray keptLiveStates() const;
+
 signals:
     void pictureGot(int gameNo, QString channel, QPixmap pixmap);
+    void keptPictureGot(int gameNo, QString channel, QPixmap pixmap);
 
 private:
     struct Waiter {
@@ -58,6 +67,7 @@ private:
     };
 
     QUrl gameAddress(const QString &gameId) const;
+    QUrl liveStatesAddress() const;
     // Asks for the game's box-art address, in one request with the other games asked in
     // the same pass of the event loop.
     void fetchGame(const QString &gameId);

@@ -12,6 +12,7 @@ TwitchClient::TwitchClient(const TwitchCredentials &credentials, Clock &clock, Q
       m_boxArt(new BoxArtFetcher(*m_transport, clock, this))
 {
     connect(m_boxArt, &BoxArtFetcher::pictureGot, this, &TwitchClient::channelImageGot);
+    connect(m_boxArt, &BoxArtFetcher::keptPictureGot, this, &TwitchClient::lastKnownImageGot);
 }
 
 TwitchClient::~TwitchClient() = default;
@@ -73,8 +74,17 @@ void TwitchClient::sendLiveStateRequest()
                      });
 }
 
+void TwitchClient::requestLastKnownBoxArt(int gameNo, const QString &channel, int width, int height)
+{
+    const QString gameId =
+        HelixAnswer::liveChannels(m_boxArt->keptLiveStates()).value(channel.toLower()).gameId;
+    m_boxArt->requestKept(gameNo, channel, gameId, width, height);
+}
+
 void TwitchClient::handleStreamsReply(bool answered, const QByteArray &body)
 {
+    if (answered)
+        m_boxArt->keepLiveStates(body);
     // A failed request reads like an answer that names no channel: all are offline.
     const QHash<QString, HelixAnswer::ChannelState> liveChannels =
         answered ? HelixAnswer::liveChannels(body) : QHash<QString, HelixAnswer::ChannelState>();

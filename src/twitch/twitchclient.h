@@ -54,6 +54,9 @@ public:
     // Answered by channelImageGot with `gameNo`: the box art of the game the channel
     // showed at its last live-state answer, a null picture when there is none.
     void requestBoxArt(int gameNo, const QString &channel, int width, int height);
+    // Answered by lastKnownImageGot, only when the disk cache holds it: the box art of the
+    // game the channel showed at the last live-state answer of an earlier run.
+    void requestLastKnownBoxArt(int gameNo, const QString &channel, int width, int height);
     // The title of the game the channel showed at its last live-state answer, empty when
     // unknown.
     QString gameName(const QString &channel) const { return m_channelGameNames.value(channel); }
@@ -62,6 +65,7 @@ signals:
     void channelOnline(int gameNo, QString channel);
     void channelOffline(int gameNo, QString channel);
     void channelImageGot(int gameNo, QString channel, QPixmap pixmap);
+    void lastKnownImageGot(int gameNo, QString channel, QPixmap pixmap);
 
 private:
     struct Ask {

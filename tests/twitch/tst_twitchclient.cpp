@@ -102,6 +102,7 @@ private slots:
     void oneRequestAnswersEveryAsk();
     void oneGamesRequestForTheNewGames();
     void connectionMadeAheadAndKept();
+    void lastKnownBoxArtFromDiskOnly();
     void rateLimitHoldsHelixRequestsUntilReset();
     void boxArtKeptForTheRunAndOnDisk();
     void channelWithoutGame_data();
@@ -474,6 +475,46 @@ void TestTwitchClient::connectionMadeAheadAndKept()
     client->dropConnections();
     QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
     QCOMPARE(twitch->api().counts().connections, 2);
+}
+
+// A warm start shows the box art of the last run's live-state answer before anything is
+// asked; without one, or with its picture gone from disk, nothing at all.
+void TestTwitchClient::lastKnownBoxArtFromDiskOnly()
+{
+    QTemporaryDir cacheFolder;
+    twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art-{width}x{height}.png")));
+    twitch->servePicture(QStringLiteral("/art-150x200.png"),
+                         FakeTwitch::encodedImage(QSize(15, 20), "PNG"));
+    // Waits for the picture only when one is expected.
+    const auto lastKnown = [&](TwitchClient &client, const QString &channel, bool expected) {
+        QSignalSpy kept(&client, &TwitchClient::lastKnownImageGot);
+        client.requestLastKnownBoxArt(2, channel, 150, 200);
+        if (expected)
+            kept.wait(timeout);
+        QCoreApplication::processEvents();
+        return QList<QList<QVariant>>(kept);
+    };
+    {
+        auto client = newClient();
+        client->setCacheDirectory(cacheFolder.path());
+        QCOMPARE(lastKnown(*client, QStringLiteral("Vandrel_TV"), false).count(), 0);
+        QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+        QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+        client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
+        QVERIFY(images.wait(timeout));
+    }
+    twitch->api().clearRequests();
+    twitch->pictures().clearRequests();
+
+    auto client = newClient();
+    client->setCacheDirectory(cacheFolder.path());
+    const QList<QList<QVariant>> kept = lastKnown(*client, QStringLiteral("Vandrel_TV"), true);
+    QCOMPARE(kept.count(), 1);
+    QCOMPARE(kept.constFirst().mid(0, 2), (QList<QVariant>{2, QStringLiteral("Vandrel_TV")}));
+    QCOMPARE(kept.constFirst().at(2).value<QPixmap>().size(), QSize(15, 20));
+    QCOMPARE(lastKnown(*client, QStringLiteral("Vandrel_live"), false).count(), 0);
+    QVERIFY(twitch->api().requests().isEmpty());
+    QVERIFY(twitch->pictures().requests().isEmpty());
 }
 
 void TestTwitchClient::rateLimitHoldsHelixRequestsUntilReset()
