@@ -110,6 +110,8 @@ void ChannelBoard::runAvailabilityChecks()
 void ChannelBoard::reportControlAnswer(const QList<int> &gameNos, bool available)
 {
     for (const int gameNo : gameNos) {
+        qDebug() << "Control server of channel" << gameNo << "reported"
+                 << (available ? "available" : "unavailable");
         // The signal comes before the row changes: a start asked for from inside the report
         // still sees the earlier answer.
         if (available)

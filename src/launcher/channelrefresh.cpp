@@ -14,13 +14,6 @@ void ChannelRefresh::start()
     resumeWhenLooked();
 }
 
-void ChannelRefresh::stop()
-{
-    m_started = false;
-    m_missed = false;
-    ++m_tickNumber;
-}
-
 void ChannelRefresh::setStreaming(bool streaming)
 {
     m_streaming = streaming;

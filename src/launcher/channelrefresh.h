@@ -28,7 +28,6 @@ public:
 
     // Refreshes at once, unless nobody looks, and then at every interval.
     void start();
-    void stop();
     void setStreaming(bool streaming);
     void setWindowShown(bool shown);
 

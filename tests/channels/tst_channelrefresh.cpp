@@ -99,13 +99,6 @@ void TestChannelRefresh::nothingWhileNobodyLooks()
     QCOMPARE(due.count(), afterPause);
     clock.advance(2 * spread + 1);
     QCOMPARE(due.count(), afterPause + 1);
-
-    // A stop ends the refreshes for good, whatever comes after.
-    refresh.stop();
-    setPaused(true);
-    setPaused(false);
-    clock.advance(qint64{interval} * 3);
-    QCOMPARE(due.count(), afterPause + 1);
 }
 
 void TestChannelRefresh::lateTickAfterSleep()
