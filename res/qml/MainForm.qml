@@ -15,19 +15,6 @@ Rectangle {
     // The Alt keys work wherever the focus is on this screen, not only on the screen itself.
     Keys.forwardTo: [keysInput]
 
-    // A live-state report, online or offline, asks for the channel's picture.
-    function showLiveState(game_no) {
-        console.debug("MainWindow: setting image for channel " + game_no)
-        vandrel.requestChannelImage(game_no, Constants.channelImageWidth,
-                                    Constants.channelImageHeight)
-    }
-
-    function runChecks() {
-        vandrel.runFirewallChecks()
-        for (var i = 0; i < channels.count; ++i)
-            vandrel.checkChannelOnline(i)
-    }
-
     function openKeysDialog() {
         var dialog = Qt.createComponent("qrc:/res/qml/KeysDialog.qml").createObject(null)
         keysDialogs.push(dialog)
@@ -38,22 +25,15 @@ Rectangle {
         dialog.visible = true
     }
 
-    function showUp() {
-        runChecks()
-        refreshTimer.start()
-        keysInput.forceActiveFocus()
-    }
-
-    // The screen is made when it is first shown.
+    // The screen is made when it is first shown. Its channels are checked and refreshed
+    // from the login on, so it shows what has arrived.
     Component.onCompleted: {
         if (visible)
-            showUp()
+            keysInput.forceActiveFocus()
     }
     onVisibleChanged: {
         if (visible)
-            showUp()
-        else
-            refreshTimer.stop()
+            keysInput.forceActiveFocus()
     }
 
     Connections {
@@ -69,11 +49,11 @@ Rectangle {
         }
 
         function onChannelOnline(game_no, channel) {
-            channelScreen.showLiveState(game_no)
+            console.debug("MainWindow: setting image for channel " + game_no)
         }
 
         function onChannelOffline(game_no, channel) {
-            channelScreen.showLiveState(game_no)
+            console.debug("MainWindow: setting image for channel " + game_no)
         }
     }
 
@@ -178,14 +158,5 @@ Rectangle {
                 tile: tile
             }
         }
-    }
-
-    Timer {
-        id: refreshTimer
-        objectName: "refreshTimer"
-        interval: 60000
-        repeat: true
-        running: false
-        onTriggered: channelScreen.runChecks()
     }
 }

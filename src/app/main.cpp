@@ -58,6 +58,10 @@ int main(int argc, char *argv[])
     setUpDesktopScale();
     // A raster console window; a GL-capable one loads the whole OpenGL stack at start-up.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+    // Qt polls the network interfaces every 10 s while a network manager exists; the
+    // launcher has no use for it, and the polls wake it between refreshes.
+    if (!qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT"))
+        qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
     const std::unique_ptr<QApplication> application = startApplication(argc, argv);
     QApplication &app = *application;
     installTranslations(app);
@@ -108,6 +112,15 @@ int main(int argc, char *argv[])
 
     const QUrl url(QStringLiteral("qrc:/res/qml/main.qml"));
     engine.load(url);
+    const QList<QObject *> roots = engine.rootObjects();
+    for (QObject *root : roots) {
+        if (auto *window = qobject_cast<QWindow *>(root))
+            QObject::connect(window, &QWindow::visibilityChanged, vandrel,
+                             [vandrel](QWindow::Visibility visibility) {
+                                 vandrel->setWindowShown(visibility != QWindow::Hidden &&
+                                                         visibility != QWindow::Minimized);
+                             });
+    }
 
     // The run got as far as its window: from here on its log is worth a file.
     logFile.open();

@@ -48,6 +48,10 @@ ChannelBoard::ChannelBoard(QObject *parent)
         m_twitch, &TwitchClient::channelOffline, this,
         [this](int gameNo, const QString &channel) { reportLiveState(gameNo, channel, false); });
     connect(m_twitch, &TwitchClient::channelImageGot, this, &ChannelBoard::storePicture);
+    connect(m_twitch, &TwitchClient::lastKnownImageGot, this,
+            [this](int gameNo, const QString &, const QPixmap &pixmap) {
+                storeLastKnownPicture(gameNo, pixmap);
+            });
     setConfiguration(m_config);
 }
 
@@ -70,8 +74,26 @@ bool ChannelBoard::isAvailable(int gameNo) const
     return m_model->controlAnswer(gameNo) == ChannelListModel::Available;
 }
 
+void ChannelBoard::refresh()
+{
+    runAvailabilityChecks();
+    for (int gameNo = 0; gameNo < m_config.channelCount(); ++gameNo)
+        checkLiveState(gameNo);
+}
+
+void ChannelBoard::connectAhead(const QSslConfiguration &tls)
+{
+    m_twitch->connectAhead(tls);
+}
+
+void ChannelBoard::dropConnections()
+{
+    m_twitch->dropConnections();
+}
+
 void ChannelBoard::runAvailabilityChecks()
 {
+    m_freshLiveStates.clear();
     auto *checker = new FirewallChecker(this);
     checker->setProbeDeadlineMs(m_probeDeadlineMs);
     connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
@@ -88,6 +110,8 @@ void ChannelBoard::runAvailabilityChecks()
 void ChannelBoard::reportControlAnswer(const QList<int> &gameNos, bool available)
 {
     for (const int gameNo : gameNos) {
+        qDebug() << "Control server of channel" << gameNo << "reported"
+                 << (available ? "available" : "unavailable");
         // The signal comes before the row changes: a start asked for from inside the report
         // still sees the earlier answer.
         if (available)
@@ -95,18 +119,27 @@ void ChannelBoard::reportControlAnswer(const QList<int> &gameNos, bool available
         else
             emit channelUnavailable(gameNo);
         m_model->setControlAnswer(gameNo, available);
-        if (available)
-            m_twitch->searchChannel(gameNo, m_config.channelName(gameNo));
+        if (!available)
+            continue;
+        const auto fresh = m_freshLiveStates.constFind(gameNo);
+        if (fresh != m_freshLiveStates.constEnd())
+            reportLiveState(gameNo, m_config.channelName(gameNo), fresh.value());
+        else
+            m_twitch->checkLiveState(gameNo, m_config.channelName(gameNo));
     }
 }
 
 void ChannelBoard::reportLiveState(int gameNo, const QString &channel, bool live)
 {
+    m_freshLiveStates.insert(gameNo, live);
     m_model->setLiveState(gameNo, live, m_twitch->gameName(channel));
     if (live)
         emit channelOnline(gameNo, channel);
     else
         emit channelOffline(gameNo, channel);
+    // Asked here rather than by the screen, which may not exist yet: it shows the
+    // picture the model names once it appears.
+    m_twitch->requestBoxArt(gameNo, channel, pictureWidth, pictureHeight);
 }
 
 void ChannelBoard::checkLiveState(int gameNo)
@@ -115,7 +148,8 @@ void ChannelBoard::checkLiveState(int gameNo)
         qDebug() << "No channel" << gameNo << "to check for a live stream";
         return;
     }
-    m_twitch->searchChannel(gameNo, m_config.channelName(gameNo));
+    m_freshLiveStates.remove(gameNo);
+    m_twitch->checkLiveState(gameNo, m_config.channelName(gameNo));
 }
 
 void ChannelBoard::requestPicture(int gameNo, int width, int height)
@@ -125,6 +159,23 @@ void ChannelBoard::requestPicture(int gameNo, int width, int height)
         return;
     }
     m_twitch->requestBoxArt(gameNo, m_config.channelName(gameNo), width, height);
+}
+
+void ChannelBoard::showLastKnownPictures()
+{
+    for (int gameNo = 0; gameNo < m_config.channelCount(); ++gameNo)
+        m_twitch->requestLastKnownBoxArt(gameNo, m_config.channelName(gameNo), pictureWidth,
+                                         pictureHeight);
+}
+
+void ChannelBoard::storeLastKnownPicture(int gameNo, const QPixmap &pixmap)
+{
+    // The tile shows it as still checking: its live state is not known yet. A picture
+    // that came with a live state is newer.
+    if (m_model->liveStateKnown(gameNo) || m_pictures.contains(gameNo))
+        return;
+    m_pictures.insert(gameNo, pixmap);
+    m_model->notePicture(gameNo);
 }
 
 void ChannelBoard::storePicture(int gameNo, const QString &channel, const QPixmap &pixmap)

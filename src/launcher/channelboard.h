@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
+#include <QSslConfiguration>
 #include <QString>
 
 class ChannelListModel;
@@ -21,6 +22,10 @@ class ChannelBoard : public QObject
     Q_PROPERTY(int probeDeadlineMs READ probeDeadlineMs WRITE setProbeDeadlineMs)
 
 public:
+    // The size of the box art the tiles show.
+    static constexpr int pictureWidth = 150;
+    static constexpr int pictureHeight = 200;
+
     explicit ChannelBoard(QObject *parent = nullptr);
 
     // Takes the channels of `config`; the model starts over with every state unknown.
@@ -35,7 +40,17 @@ public:
 
     // A channel counts as available once its last check found its control server up.
     bool isAvailable(int gameNo) const;
+    // Checks every control server and asks the live state of every channel, each picture
+    // following its channel's live state.
+    void refresh();
+    // Connects to Twitch ahead of the first refresh, with the requests' TLS configuration.
+    void connectAhead(const QSslConfiguration &tls);
+    // After sleep the kept connections lead nowhere.
+    void dropConnections();
     void runAvailabilityChecks();
+    // The pictures the channels showed at the end of the last run, from the disk cache,
+    // until their live state is known.
+    void showLastKnownPictures();
     void checkLiveState(int gameNo);
     void requestPicture(int gameNo, int width, int height);
     // The last picture of the channel that `id` ("<channel number>/<frame>") names, or a
@@ -53,7 +68,12 @@ private:
     void reportControlAnswer(const QList<int> &gameNos, bool available);
     void reportLiveState(int gameNo, const QString &channel, bool live);
     void storePicture(int gameNo, const QString &channel, const QPixmap &pixmap);
+    void storeLastKnownPicture(int gameNo, const QPixmap &pixmap);
 
+    // The live states answered since the latest availability check began and since the
+    // channel was last asked: a control server answering meanwhile is told them without
+    // asking Twitch again.
+    QMap<int, bool> m_freshLiveStates;
     ClientConfig m_config;
     ChannelListModel *m_model;
     TwitchClient *m_twitch;

@@ -49,6 +49,10 @@ public:
 
     ControlAnswer controlAnswer(int gameNo) const;
     QString gameTitle(int gameNo) const;
+    bool liveStateKnown(int gameNo) const
+    {
+        return hasRow(gameNo) && m_channels.at(gameNo).liveStateKnown;
+    }
     // The channel numbers whose control server has answered at least once.
     QList<int> checkedChannels() const;
 

@@ -3,11 +3,13 @@
 #include "core/clock.h"
 #include "launcher/channelboard.h"
 #include "launcher/channellistmodel.h"
+#include "launcher/channelrefresh.h"
 #include "launcher/gamesession.h"
 #include "launcher/keychaincredentialstore.h"
 #include "launcher/sitelogin.h"
 #include "launcher/version.h"
 #include "logging/logfile.h"
+#include "network/serviceaddresses.h"
 #include "twitch/helixtransport.h"
 
 #include <QCoreApplication>
@@ -24,10 +26,17 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *pare
     m_login = new SiteLogin(m_settings, Clock::system(), this);
     m_board = new ChannelBoard(this);
     m_session = new GameSession(this);
+    m_refresh = new ChannelRefresh(Clock::system(), this);
     applyConfiguration(m_config);
     m_session->setClientLogPath(LogFile::defaultDirectory() +
                                 QStringLiteral("/moonlight-client.log"));
 
+    connect(m_refresh, &ChannelRefresh::wokeFromSleep, m_board, &ChannelBoard::dropConnections);
+    connect(m_refresh, &ChannelRefresh::refreshDue, m_board, &ChannelBoard::refresh);
+    connect(m_session, &GameSession::clientStarted, m_refresh,
+            [this] { m_refresh->setStreaming(true); });
+    connect(m_session, &GameSession::clientStopped, m_refresh,
+            [this] { m_refresh->setStreaming(false); });
     connect(m_login, &SiteLogin::configurationDelivered, this, &Vandrel::applyConfiguration);
     connect(m_login, &SiteLogin::loggedIn, this, &Vandrel::reportLogin);
     connect(m_login, &SiteLogin::loginFailed, this, &Vandrel::loginFailed);
@@ -109,6 +118,10 @@ bool Vandrel::passwordNotRemembered() const
 void Vandrel::tryLogin(QString username, QString password)
 {
     m_login->logIn(username, password);
+    // The channel screen's first requests find their connection made during the login's
+    // round trips.
+    ServiceAddresses::withTlsConfiguration(
+        m_board, [this](const QSslConfiguration &tls) { m_board->connectAhead(tls); });
 }
 
 void Vandrel::logInWithSavedLogin()
@@ -134,7 +147,15 @@ void Vandrel::applyConfiguration(ClientConfig config)
 void Vandrel::reportLogin(const QString &username, const QString &password)
 {
     m_board->setTwitchCredentials({m_config.clientId(), m_config.secretKey()});
+    // The channel screen's state is on its way while the screen is being made.
+    m_board->showLastKnownPictures();
+    m_refresh->start();
     emit loginSuccessful(username, password);
+}
+
+void Vandrel::setWindowShown(bool shown)
+{
+    m_refresh->setWindowShown(shown);
 }
 
 void Vandrel::trySignup()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ChannelBoard;
+class ChannelRefresh;
 class GameSession;
 class SiteLogin;
 
@@ -53,6 +54,9 @@ public:
     QStringList channelGames() const;
     bool passwordNotRemembered() const;
     bool loginNotRemembered() const;
+    // Whether the window can be seen (shown and not minimised): the channel screen is
+    // refreshed only then.
+    void setWindowShown(bool shown);
 
 signals:
     void loginSuccessful(QString username, QString password);
@@ -110,5 +114,6 @@ private:
     ServiceLinks m_links;
     SiteLogin *m_login;
     ChannelBoard *m_board;
+    ChannelRefresh *m_refresh;
     GameSession *m_session;
 };

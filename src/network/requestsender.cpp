@@ -34,6 +34,15 @@ QUrl RequestSender::address(const QString &base, const QString &path, const QUrl
     return url;
 }
 
+void RequestSender::connectAhead(const QUrl &url, const QSslConfiguration &tls)
+{
+    QNetworkAccessManager &network = m_given ? *m_given : m_onDemand.manager();
+    if (url.scheme() == QLatin1String("https"))
+        network.connectToHostEncrypted(url.host(), quint16(url.port(443)), tls);
+    else if (url.scheme() == QLatin1String("http"))
+        network.connectToHost(url.host(), quint16(url.port(80)));
+}
+
 QNetworkAccessManager *RequestSender::existingManager() const
 {
     return m_given ? m_given : m_onDemand.existingManager();

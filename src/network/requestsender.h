@@ -6,6 +6,7 @@
 #include <QList>
 #include <QNetworkReply>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QSslError>
 #include <QString>
 #include <QUrl>
@@ -61,6 +62,9 @@ public:
     // outcome to `completion`, unless the sender is gone by then.
     void get(QNetworkRequest request, qint64 maxBodyBytes, Completion completion);
     int repliesInFlight() const { return m_repliesInFlight; }
+    // Opens a connection to the origin of `url` that a later request takes over, so that
+    // its handshakes are done meanwhile; `tls` must be the configuration requests use.
+    void connectAhead(const QUrl &url, const QSslConfiguration &tls);
     // The manager if one was made: without one, no request was ever sent.
     QNetworkAccessManager *existingManager() const;
 

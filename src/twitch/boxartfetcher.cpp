@@ -8,6 +8,9 @@
 #include <QDebug>
 #include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtConcurrent>
@@ -70,29 +73,107 @@ void BoxArtFetcher::request(int gameNo, const QString &channel, const QString &g
         fetchPicture(gameId, imageUrl);
 }
 
+QUrl BoxArtFetcher::gameAddress(const QString &gameId) const
+{
+    return m_transport.apiAddress(QStringLiteral("/helix/games"),
+                                  QUrlQuery{{QStringLiteral("id"), gameId}});
+}
+
+void BoxArtFetcher::requestKept(int gameNo, const QString &channel, const QString &gameId,
+                                int width, int height)
+{
+    if (!m_diskCache || gameId.isEmpty())
+        return;
+    const QString boxArtTemplate = HelixAnswer::boxArtTemplate(
+        m_diskCache->read(gameAddress(gameId), HelixTransport::maxAnswerBytes));
+    const QString imageUrl = HelixAnswer::sizedBoxArtAddress(boxArtTemplate, width, height);
+    if (!m_transport.isWebAddress(QUrl(imageUrl, QUrl::TolerantMode)))
+        return;
+    const QByteArray bytes = m_diskCache->read(QUrl(imageUrl, QUrl::TolerantMode), maxPictureBytes);
+    if (bytes.isEmpty())
+        return;
+    auto *decoding = new QFutureWatcher<QImage>(this);
+    connect(decoding, &QFutureWatcherBase::finished, this, [this, decoding, gameNo, channel] {
+        decoding->deleteLater();
+        const QPixmap pixmap = QPixmap::fromImage(decoding->result());
+        if (!pixmap.isNull())
+            emit keptPictureGot(gameNo, channel, pixmap);
+    });
+    const QSize largest =
+        BoxArt::keptSize(QSize(width, height), qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    decoding->setFuture(QtConcurrent::run(&BoxArt::decode, bytes, largest));
+}
+
+QUrl BoxArtFetcher::liveStatesAddress() const
+{
+    return m_transport.apiAddress(QStringLiteral("/helix/streams"));
+}
+
+void BoxArtFetcher::keepLiveStates(const QByteArray &streamsAnswer)
+{
+    if (m_diskCache)
+        m_diskCache->write(liveStatesAddress(), streamsAnswer);
+}
+
+QByteArray BoxArtFetcher::keptLiveStates() const
+{
+    return m_diskCache ? m_diskCache->read(liveStatesAddress(), HelixTransport::maxAnswerBytes)
+                       : QByteArray();
+}
+
 void BoxArtFetcher::fetchGame(const QString &gameId)
 {
-    const QUrl url = m_transport.apiAddress(QStringLiteral("/helix/games"),
-                                            QUrlQuery{{QStringLiteral("id"), gameId}});
     if (m_diskCache) {
         // Only answers that named a web address are kept; a damaged file is asked anew.
-        const QString keptTemplate =
-            HelixAnswer::boxArtTemplate(m_diskCache->read(url, HelixTransport::maxAnswerBytes));
+        const QString keptTemplate = HelixAnswer::boxArtTemplate(
+            m_diskCache->read(gameAddress(gameId), HelixTransport::maxAnswerBytes));
         const QString keptAddress = HelixAnswer::sizedBoxArtAddress(keptTemplate, 1, 1);
         if (m_transport.isWebAddress(QUrl(keptAddress, QUrl::TolerantMode))) {
             fetchBoxArt(gameId, keptTemplate);
             return;
         }
     }
-    m_transport.get(url, HelixTransport::maxAnswerBytes,
-                    [this, gameId, url](bool answered, const QByteArray &body) {
-                        if (!answered) {
-                            deliverPicture(gameId, QPixmap());
-                            return;
-                        }
-                        if (fetchBoxArt(gameId, HelixAnswer::boxArtTemplate(body)) && m_diskCache)
-                            m_diskCache->write(url, body);
-                    });
+    m_gamesToAsk.append(gameId);
+    if (m_gamesToAsk.size() == 1) {
+        // The other games asked in this pass of the event loop join the same request.
+        QMetaObject::invokeMethod(this, &BoxArtFetcher::sendGamesRequest, Qt::QueuedConnection);
+    }
+}
+
+void BoxArtFetcher::sendGamesRequest()
+{
+    const QStringList gameIds = m_gamesToAsk.mid(0, maxGamesPerRequest);
+    m_gamesToAsk.erase(m_gamesToAsk.begin(), m_gamesToAsk.begin() + gameIds.size());
+    if (!m_gamesToAsk.isEmpty())
+        QMetaObject::invokeMethod(this, &BoxArtFetcher::sendGamesRequest, Qt::QueuedConnection);
+    QUrlQuery query;
+    for (const QString &gameId : gameIds)
+        query.addQueryItem(QStringLiteral("id"), gameId);
+    m_transport.get(
+        m_transport.apiAddress(QStringLiteral("/helix/games"), query),
+        HelixTransport::maxAnswerBytes, [this, gameIds](bool answered, const QByteArray &body) {
+            const QHash<QString, QString> templates =
+                answered ? HelixAnswer::boxArtTemplates(body) : QHash<QString, QString>();
+            for (const QString &gameId : gameIds) {
+                if (!answered) {
+                    deliverPicture(gameId, QPixmap());
+                    continue;
+                }
+                const QString boxArtTemplate = templates.value(gameId);
+                if (fetchBoxArt(gameId, boxArtTemplate) && m_diskCache)
+                    keepGameOnDisk(gameId, boxArtTemplate);
+            }
+        });
+}
+
+void BoxArtFetcher::keepGameOnDisk(const QString &gameId, const QString &boxArtTemplate)
+{
+    // Kept one game each, as the answer to asking for that game alone.
+    const QJsonObject game{{QStringLiteral("id"), gameId},
+                           {QStringLiteral("box_art_url"), boxArtTemplate}};
+    m_diskCache->write(gameAddress(gameId),
+                       QJsonDocument(QJsonObject{{QStringLiteral("data"), QJsonArray{game}}})
+                           .toJson(QJsonDocument::Compact));
 }
 
 bool BoxArtFetcher::fetchBoxArt(const QString &gameId, const QString &boxArtTemplate)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QVector>
 #include <memory>
 
@@ -14,16 +16,18 @@ class HelixTransport;
 class TwitchDiskCache;
 
 // The box art of the games the channels show: the games answer names the picture's
-// address, the picture comes from the box-art host. A game is fetched once, whoever asks
-// while its download runs; its address and picture are kept for the run (the picture at
-// the size the screen shows it, a bounded number), and on disk with a cache folder. Once every
-// picture is delivered and nothing is in flight, the memory the downloads freed goes back to the
-// system.
+// address, the picture comes from the box-art host. The games asked together share one
+// games request. A game is fetched once, whoever asks while its download runs; its address
+// and picture are kept for the run (the picture at the size the screen shows it, a bounded
+// number), and on disk with a cache folder. Once every picture is delivered and nothing is
+// in flight, the memory the downloads freed goes back to the system.
 class BoxArtFetcher : public QObject
 {
     Q_OBJECT
 
 public:
+    // Helix takes at most this many games in one games request.
+    static constexpr int maxGamesPerRequest = 100;
     // Box art is a small picture; a larger download is cut off.
     static constexpr qint64 maxPictureBytes = qint64{4} * 1024 * 1024;
 
@@ -39,8 +43,17 @@ public:
     // for channel `gameNo`; answered by pictureGot, a null picture when there is none.
     void request(int gameNo, const QString &channel, const QString &gameId, int width, int height);
 
+    // The box art of game `gameId` for channel `gameNo` from the disk cache alone, answered
+    // by keptPictureGot only when both its games answer and its picture are kept.
+    void requestKept(int gameNo, const QString &channel, const QString &gameId, int width,
+                     int height);
+    // The latest live-state answer, kept on disk for the next start.
+    void keepLiveStates(const QByteArray &streamsAnswer);
+    QByteArray keptLiveStates() const;
+
 signals:
     void pictureGot(int gameNo, QString channel, QPixmap pixmap);
+    void keptPictureGot(int gameNo, QString channel, QPixmap pixmap);
 
 private:
     struct Waiter {
@@ -56,7 +69,13 @@ private:
         QVector<Waiter> waiters;
     };
 
+    QUrl gameAddress(const QString &gameId) const;
+    QUrl liveStatesAddress() const;
+    // Asks for the game's box-art address, in one request with the other games asked in
+    // the same pass of the event loop.
     void fetchGame(const QString &gameId);
+    void sendGamesRequest();
+    void keepGameOnDisk(const QString &gameId, const QString &boxArtTemplate);
     // Whether the games answer's box-art address template gives an address that may be
     // fetched; the picture is on its way then.
     bool fetchBoxArt(const QString &gameId, const QString &boxArtTemplate);
@@ -73,6 +92,8 @@ private:
     Clock &m_clock;
     // Game id to its download under way.
     QHash<QString, Download> m_downloads;
+    // Games whose box-art address the next games request asks for.
+    QStringList m_gamesToAsk;
     // Game id to the box-art address template of its games answer.
     QHash<QString, QString> m_boxArtTemplates;
     KeptPictures m_pictures;

@@ -17,21 +17,34 @@ QJsonArray dataArray(const QByteArray &body)
 namespace HelixAnswer
 {
 
-ChannelState searchedChannel(const QByteArray &body, const QString &channel)
+QHash<QString, ChannelState> liveChannels(const QByteArray &body)
 {
-    ChannelState state;
-    const QJsonArray results = dataArray(body);
-    for (const QJsonValue &value : results) {
-        const QJsonObject result = value.toObject();
-        if (result.value(QLatin1String("display_name")).toString().toLower() != channel.toLower() ||
-            !result.contains(QLatin1String("is_live")))
+    QHash<QString, ChannelState> channels;
+    const QJsonArray streams = dataArray(body);
+    for (const QJsonValue &value : streams) {
+        const QJsonObject stream = value.toObject();
+        const QString login = stream.value(QLatin1String("user_login")).toString().toLower();
+        // Helix marks a stream that went wrong with an empty type: not live.
+        if (login.isEmpty() || channels.contains(login) ||
+            stream.value(QLatin1String("type")).toString() != QLatin1String("live"))
             continue;
-        state.gameId = result.value(QLatin1String("game_id")).toString();
-        state.gameName = result.value(QLatin1String("game_name")).toString();
-        state.live = result.value(QLatin1String("is_live")).toBool();
-        break;
+        channels.insert(login, {stream.value(QLatin1String("game_id")).toString(),
+                                stream.value(QLatin1String("game_name")).toString(), true});
     }
-    return state;
+    return channels;
+}
+
+QHash<QString, QString> boxArtTemplates(const QByteArray &body)
+{
+    QHash<QString, QString> templates;
+    const QJsonArray games = dataArray(body);
+    for (const QJsonValue &value : games) {
+        const QJsonObject game = value.toObject();
+        const QString id = game.value(QLatin1String("id")).toString();
+        if (!id.isEmpty() && game.contains(QLatin1String("box_art_url")) && !templates.contains(id))
+            templates.insert(id, game.value(QLatin1String("box_art_url")).toString());
+    }
+    return templates;
 }
 
 QString boxArtTemplate(const QByteArray &body)

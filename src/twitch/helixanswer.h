@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 // Reading the Helix API's answers, which come from afar: any bytes at all read as an
@@ -14,12 +15,15 @@ struct ChannelState {
     bool live = false;
 };
 
-// What a search answer says about `channel` (its display name in any case); a channel
-// the answer does not name is offline with no game.
-ChannelState searchedChannel(const QByteArray &body, const QString &channel);
+// The live channels a streams answer names, by their login in lower case; a channel it
+// does not name is offline with no game.
+QHash<QString, ChannelState> liveChannels(const QByteArray &body);
 
-// The box art address template ("{width}" and "{height}" in it) that a games answer
-// names first; empty when it names none.
+// The box art address templates ("{width}" and "{height}" in them) a games answer names,
+// by game id.
+QHash<QString, QString> boxArtTemplates(const QByteArray &body);
+
+// The box art address template that a games answer names first; empty when it names none.
 QString boxArtTemplate(const QByteArray &body);
 
 // The address of a box art at `width` by `height` from its template.

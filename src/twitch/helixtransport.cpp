@@ -40,7 +40,7 @@ HelixTransport::HelixTransport(const TwitchCredentials &credentials, Clock &cloc
     setCredentials(credentials);
     m_sender.setTransferTimeoutMs(defaultTransferTimeoutMs);
     // Not at once: a reply cut off by its limits finishes inside its own network signal.
-    connect(&m_sender, &RequestSender::idle, this, &HelixTransport::dropIdleConnections,
+    connect(&m_sender, &RequestSender::idle, this, &HelixTransport::reportIdle,
             Qt::QueuedConnection);
 }
 
@@ -149,15 +149,16 @@ void HelixTransport::resume(quint64 pauseNumber)
         send(pending);
 }
 
-void HelixTransport::dropIdleConnections()
+void HelixTransport::reportIdle()
 {
-    // A kept connection holds every TLS session it was handed, so it grows with each
-    // refresh; between refreshes nothing is in flight and the connections go.
-    if (hasRepliesInFlight())
-        return;
+    if (!hasRepliesInFlight())
+        emit idle();
+}
+
+void HelixTransport::dropConnections()
+{
     if (QNetworkAccessManager *network = m_sender.existingManager())
         network->clearConnectionCache();
-    emit idle();
 }
 
 bool HelixTransport::isApiOrigin(const QUrl &url) const

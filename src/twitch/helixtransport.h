@@ -20,8 +20,8 @@ struct TwitchCredentials {
 // The way to the Twitch Helix API and to the box-art host its answers name; the
 // credentials go to the API only. When Helix refuses a request for its spent request
 // budget, nothing more goes to it until the second it names for the renewal: the refused
-// request and those made meanwhile wait and are sent then. Once nothing is in flight, the
-// kept connections go.
+// request and those made meanwhile wait and are sent then. Connections are kept from one
+// refresh to the next, so a refresh costs no new handshake.
 class HelixTransport : public QObject
 {
     Q_OBJECT
@@ -56,9 +56,12 @@ public:
     // Sends a GET whose outcome goes to `handler`, which knows what was asked.
     void get(const QUrl &url, qint64 maxBodyBytes, const Handler &handler);
     bool hasRepliesInFlight() const { return m_sender.repliesInFlight() > 0; }
+    void dropConnections();
+    // Connects to the API while other work runs, with the requests' TLS configuration.
+    void connectAhead(const QSslConfiguration &tls) { m_sender.connectAhead(QUrl(m_apiBase), tls); }
 
 signals:
-    // Nothing is in flight any more and the kept connections are gone.
+    // Nothing is in flight any more.
     void idle();
 
 private:
@@ -73,7 +76,7 @@ private:
     void pause(const QByteArray &resetHeader);
     int pauseLength(const QByteArray &resetHeader) const;
     void resume(quint64 pauseNumber);
-    void dropIdleConnections();
+    void reportIdle();
     bool isApiOrigin(const QUrl &url) const;
 
     TwitchCredentials m_credentials;

@@ -5,12 +5,14 @@
 
 #include <QDebug>
 #include <QUrlQuery>
+#include <utility>
 
 TwitchClient::TwitchClient(const TwitchCredentials &credentials, Clock &clock, QObject *parent)
     : QObject(parent), m_transport(new HelixTransport(credentials, clock, this)),
       m_boxArt(new BoxArtFetcher(*m_transport, clock, this))
 {
     connect(m_boxArt, &BoxArtFetcher::pictureGot, this, &TwitchClient::channelImageGot);
+    connect(m_boxArt, &BoxArtFetcher::keptPictureGot, this, &TwitchClient::lastKnownImageGot);
 }
 
 TwitchClient::~TwitchClient() = default;
@@ -25,46 +27,90 @@ void TwitchClient::setCredentials(const TwitchCredentials &credentials)
     m_transport->setCredentials(credentials);
 }
 
-void TwitchClient::searchChannel(int gameNo, const QString &channel)
-{
-    const auto underWay = m_searchAskers.find(channel);
-    if (underWay != m_searchAskers.end()) {
-        qDebug() << "Search for channel" << channel << "already under way, it answers this ask too";
-        underWay->append(gameNo);
-        return;
-    }
-    m_searchAskers.insert(channel, {gameNo});
-    const QUrl url = m_transport->apiAddress(QStringLiteral("/helix/search/channels"),
-                                             QUrlQuery{{QStringLiteral("query"), channel}});
-    m_transport->get(url, HelixTransport::maxAnswerBytes,
-                     [this, channel](bool answered, const QByteArray &body) {
-                         handleSearchReply(channel, answered, body);
-                     });
-}
-
 void TwitchClient::requestBoxArt(int gameNo, const QString &channel, int width, int height)
 {
     m_boxArt->request(gameNo, channel, m_channelGames.value(channel), width, height);
 }
 
-void TwitchClient::handleSearchReply(const QString &channel, bool answered, const QByteArray &body)
+void TwitchClient::checkLiveState(int gameNo, const QString &channel)
 {
-    // A failed search reads like one that found nothing: the channel is offline.
-    const HelixAnswer::ChannelState state =
-        answered ? HelixAnswer::searchedChannel(body, channel) : HelixAnswer::ChannelState();
+    if (m_requestUnderWay && m_loginsUnderWay.contains(channel.toLower())) {
+        qDebug() << "Live state of channel" << channel
+                 << "already asked, the answer serves this ask too";
+        m_asksUnderWay.append({gameNo, channel});
+        return;
+    }
+    m_nextAsks.append({gameNo, channel});
+    if (m_requestUnderWay || m_requestQueued)
+        return;
+    // The other channels' asks of this pass join the same request.
+    m_requestQueued = true;
+    QMetaObject::invokeMethod(this, &TwitchClient::sendLiveStateRequest, Qt::QueuedConnection);
+}
 
-    qDebug() << "Remembering channel" << channel << "to have game id" << state.gameId;
-    m_channelGames.insert(channel, state.gameId);
-    m_channelGameNames.insert(channel, state.gameName);
-    // Every ask gets its answer, as if each had sent its own search.
-    const QVector<int> askers = m_searchAskers.take(channel);
-    for (const int gameNo : askers) {
-        if (state.live) {
-            qDebug() << "Reporting channel" << channel << "to be online";
-            emit channelOnline(gameNo, channel);
-        } else {
-            qDebug() << "Reporting channel" << channel << "to be offline";
-            emit channelOffline(gameNo, channel);
+void TwitchClient::sendLiveStateRequest()
+{
+    m_requestQueued = false;
+    if (m_requestUnderWay || m_nextAsks.isEmpty())
+        return;
+    QUrlQuery query;
+    m_loginsUnderWay.clear();
+    int taken = 0;
+    for (; taken < m_nextAsks.size(); ++taken) {
+        const QString login = m_nextAsks.at(taken).channel.toLower();
+        if (m_loginsUnderWay.contains(login))
+            continue;
+        if (m_loginsUnderWay.size() == maxChannelsPerRequest)
+            break;
+        m_loginsUnderWay.insert(login);
+        query.addQueryItem(QStringLiteral("user_login"), login);
+    }
+    m_asksUnderWay = m_nextAsks.mid(0, taken);
+    m_nextAsks.remove(0, taken);
+    m_requestUnderWay = true;
+    m_transport->get(m_transport->apiAddress(QStringLiteral("/helix/streams"), query),
+                     HelixTransport::maxAnswerBytes, [this](bool answered, const QByteArray &body) {
+                         handleStreamsReply(answered, body);
+                     });
+}
+
+void TwitchClient::requestLastKnownBoxArt(int gameNo, const QString &channel, int width, int height)
+{
+    const QString gameId =
+        HelixAnswer::liveChannels(m_boxArt->keptLiveStates()).value(channel.toLower()).gameId;
+    m_boxArt->requestKept(gameNo, channel, gameId, width, height);
+}
+
+void TwitchClient::handleStreamsReply(bool answered, const QByteArray &body)
+{
+    if (answered)
+        m_boxArt->keepLiveStates(body);
+    // A failed request reads like an answer that names no channel: all are offline.
+    const QHash<QString, HelixAnswer::ChannelState> liveChannels =
+        answered ? HelixAnswer::liveChannels(body) : QHash<QString, HelixAnswer::ChannelState>();
+    const QVector<Ask> asks = std::exchange(m_asksUnderWay, {});
+    m_requestUnderWay = false;
+    m_loginsUnderWay.clear();
+
+    QSet<QString> remembered;
+    for (const Ask &ask : asks) {
+        const HelixAnswer::ChannelState state = liveChannels.value(ask.channel.toLower());
+        if (!remembered.contains(ask.channel)) {
+            remembered.insert(ask.channel);
+            qDebug() << "Remembering channel" << ask.channel << "to have game id" << state.gameId;
+            m_channelGames.insert(ask.channel, state.gameId);
+            m_channelGameNames.insert(ask.channel, state.gameName);
         }
     }
+    // Every ask gets its answer, in the order asked, as if each had sent its own request.
+    for (const Ask &ask : asks) {
+        if (liveChannels.contains(ask.channel.toLower())) {
+            qDebug() << "Reporting channel" << ask.channel << "to be online";
+            emit channelOnline(ask.gameNo, ask.channel);
+        } else {
+            qDebug() << "Reporting channel" << ask.channel << "to be offline";
+            emit channelOffline(ask.gameNo, ask.channel);
+        }
+    }
+    sendLiveStateRequest();
 }

@@ -7,22 +7,27 @@
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
 class BoxArtFetcher;
 
 // Live state and box art of Twitch channels through the Twitch Helix API, each ask
-// answered with the channel number it came with. Only what may have changed is asked: a
-// search already under way answers every ask for its channel, and box art comes from the
-// fetcher, which keeps it. The requests go through the Helix transport, which holds them
-// while Helix's request budget is spent.
+// answered with the channel number it came with. Only what may have changed is asked: the
+// asks made in one pass of the event loop share one streams request for all their
+// channels, a request under way answers every ask for a channel it covers, and box art
+// comes from the fetcher, which keeps it. The requests go through the Helix transport,
+// which holds them while Helix's request budget is spent.
 class TwitchClient : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int transferTimeoutMs READ transferTimeoutMs WRITE setTransferTimeoutMs)
 
 public:
+    // Helix takes at most this many channels in one streams request.
+    static constexpr int maxChannelsPerRequest = 100;
+
     // Pauses, deadlines and the disk cache's age run on `clock`.
     explicit TwitchClient(const TwitchCredentials &credentials, Clock &clock = Clock::system(),
                           QObject *parent = nullptr);
@@ -37,28 +42,48 @@ public:
     int transferTimeoutMs() const { return m_transport->transferTimeoutMs(); }
     void setTransferTimeoutMs(int milliseconds) { m_transport->setTransferTimeoutMs(milliseconds); }
 
+    // Connects to the API ahead of the first request, while the login runs.
+    void connectAhead(const QSslConfiguration &tls) { m_transport->connectAhead(tls); }
+    // Drops the kept connections, which lead nowhere after the computer slept.
+    void dropConnections() { m_transport->dropConnections(); }
+
     // Credentials renewed at a later login; requests from then on carry them.
     void setCredentials(const TwitchCredentials &credentials);
     // Answered by channelOnline or channelOffline with `gameNo`.
-    void searchChannel(int gameNo, const QString &channel);
+    void checkLiveState(int gameNo, const QString &channel);
     // Answered by channelImageGot with `gameNo`: the box art of the game the channel
-    // showed at its last search, a null picture when there is none.
+    // showed at its last live-state answer, a null picture when there is none.
     void requestBoxArt(int gameNo, const QString &channel, int width, int height);
-    // The title of the game the channel showed at its last search, empty when unknown.
+    // Answered by lastKnownImageGot, only when the disk cache holds it: the box art of the
+    // game the channel showed at the last live-state answer of an earlier run.
+    void requestLastKnownBoxArt(int gameNo, const QString &channel, int width, int height);
+    // The title of the game the channel showed at its last live-state answer, empty when
+    // unknown.
     QString gameName(const QString &channel) const { return m_channelGameNames.value(channel); }
 
 signals:
     void channelOnline(int gameNo, QString channel);
     void channelOffline(int gameNo, QString channel);
     void channelImageGot(int gameNo, QString channel, QPixmap pixmap);
+    void lastKnownImageGot(int gameNo, QString channel, QPixmap pixmap);
 
 private:
-    void handleSearchReply(const QString &channel, bool answered, const QByteArray &body);
+    struct Ask {
+        int gameNo;
+        QString channel;
+    };
+
+    void sendLiveStateRequest();
+    void handleStreamsReply(bool answered, const QByteArray &body);
 
     HelixTransport *m_transport;
     BoxArtFetcher *m_boxArt;
     QMap<QString, QString> m_channelGames;
     QMap<QString, QString> m_channelGameNames;
-    // Channel name to the channel numbers of the asks its search under way answers.
-    QHash<QString, QVector<int>> m_searchAskers;
+    // Asks waiting for the next streams request, and those the request under way answers.
+    QVector<Ask> m_nextAsks;
+    QVector<Ask> m_asksUnderWay;
+    QSet<QString> m_loginsUnderWay;
+    bool m_requestUnderWay = false;
+    bool m_requestQueued = false;
 };

@@ -22,7 +22,6 @@ namespace
 const int outcomeTimeout = 20000;
 // Long enough for every probe of four checks to connect to a loopback server first.
 const int probeDeadlineMs = 500;
-const QByteArray searchPrefix = "/helix/search/channels?query=";
 
 int openFileDescriptors()
 {
@@ -35,11 +34,12 @@ QString channelName(int game_no)
 }
 
 // A logged-in launcher whose six channels use the given control servers, with the
-// Twitch API on loopback recording the searches the checks cause.
+// Twitch API on loopback recording the live-state requests. The login runs the first
+// check.
 class Fixture
 {
 public:
-    bool setUp(const QStringList &controlServers)
+    bool setUp(const QStringList &controlServers, int probeDeadlineMs = 30000)
     {
         twitchApi.setHandler([](const TestHttpsServer::Request &) {
             TestHttpsServer::Response response;
@@ -62,6 +62,7 @@ public:
         if (!site->start())
             return false;
         vandrel = std::make_unique<Vandrel>(std::make_shared<MemoryCredentialStore>());
+        vandrel->findChild<ChannelBoard *>()->setProbeDeadlineMs(probeDeadlineMs);
         available =
             std::make_unique<QSignalSpy>(vandrel.get(), &Vandrel::controlConnectionAvailable);
         unavailable =
@@ -77,12 +78,13 @@ public:
             channels.append(arguments.first().toInt());
         return channels;
     }
+    // The channels each streams request asked, in lower case as Helix's logins.
     QStringList searchedChannels() const
     {
         QStringList names;
         for (const TestHttpsServer::Request &request : twitchApi.requests())
-            if (request.target.startsWith(searchPrefix))
-                names.append(QString::fromUtf8(request.target.mid(searchPrefix.size())));
+            if (request.path == QLatin1String("/helix/streams"))
+                names.append(request.query.allQueryItemValues(QStringLiteral("user_login")));
         return names;
     }
 
@@ -120,7 +122,6 @@ void TestAvailability::sixWorkingServers()
     Fixture fixture;
     QVERIFY(fixture.setUp(addresses));
 
-    fixture.vandrel->runFirewallChecks();
     QTRY_COMPARE_WITH_TIMEOUT(fixture.available->count(), 6, outcomeTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.checkers(), 0, outcomeTimeout);
     QList<int> reported = fixture.reported(*fixture.available);
@@ -130,11 +131,14 @@ void TestAvailability::sixWorkingServers()
     for (const auto &server : servers)
         QCOMPARE(server->received(), QList<QByteArray>({"CHECK\n"}));
 
+    // One live-state request for all six, whenever the servers answer.
     QTRY_COMPARE_WITH_TIMEOUT(fixture.searchedChannels().size(), 6, outcomeTimeout);
+    QCOMPARE(fixture.twitchApi.requests().size(), 1);
     QStringList searched = fixture.searchedChannels();
     searched.sort();
-    QCOMPARE(searched, QStringList({channelName(0), channelName(1), channelName(2), channelName(3),
-                                    channelName(4), channelName(5)}));
+    QCOMPARE(searched, QStringList({channelName(0).toLower(), channelName(1).toLower(),
+                                    channelName(2).toLower(), channelName(3).toLower(),
+                                    channelName(4).toLower(), channelName(5).toLower()}));
 }
 
 void TestAvailability::mixedChannels()
@@ -171,7 +175,6 @@ void TestAvailability::mixedChannels()
     QCOMPARE(fixture.vandrel->checkedChannels(), QVariantList());
     log.clear();
     QSignalSpy offline(fixture.vandrel.get(), &Vandrel::channelOffline);
-    fixture.vandrel->runFirewallChecks();
     QTRY_COMPARE_WITH_TIMEOUT(fixture.checkers(), 0, outcomeTimeout);
     // Every channel has had its first answer, whatever it was; only a first answer changes
     // the list.
@@ -190,16 +193,16 @@ void TestAvailability::mixedChannels()
     QCOMPARE(available.size(), 3);
     QCOMPARE(log.count("Start game button 5 pressed, but is disabled"), 1);
 
-    // Only available channels ask Twitch for their live state, and each report gets its
-    // answer; a report that comes while its channel's search is under way shares it.
-    QTRY_COMPARE_WITH_TIMEOUT(offline.count(), available.size(), outcomeTimeout);
-    const QStringList searched = fixture.searchedChannels();
-    QVERIFY(searched.count(channelName(0)) >= 1);
-    QVERIFY(searched.count(channelName(0)) <= available.count(0));
-    QCOMPARE(searched.count(channelName(1)), searched.count(channelName(0)));
-    QCOMPARE(searched.count(channelName(5)), 1);
+    // The login asks the live state of every channel in one request; an available
+    // channel's report gets it too, from the request under way or from its answer.
+    QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 6 + available.size(), outcomeTimeout);
+    QStringList searched = fixture.searchedChannels();
+    searched.sort();
+    QCOMPARE(searched, QStringList({channelName(0).toLower(), channelName(1).toLower(),
+                                    channelName(2).toLower(), channelName(3).toLower(),
+                                    channelName(4).toLower(), channelName(5).toLower()}));
+    QCOMPARE(fixture.twitchApi.requests().size(), 1);
     for (int game_no : {2, 3, 4}) {
-        QVERIFY(!fixture.searchedChannels().contains(channelName(game_no)));
         fixture.vandrel->startGame(game_no);
         QVERIFY(log.contains(
             QStringLiteral("Start game button %1 pressed, but is disabled").arg(game_no)));
@@ -211,14 +214,13 @@ void TestAvailability::silentServersAreReleasedByTheDeadline()
     TestControlServer silent;
     QVERIFY(silent.start());
     Fixture fixture;
-    QVERIFY(fixture.setUp(QVector<QString>(6, silent.address()).toList()));
-    fixture.vandrel->findChild<ChannelBoard *>()->setProbeDeadlineMs(probeDeadlineMs);
+    QVERIFY(fixture.setUp(QVector<QString>(6, silent.address()).toList(), probeDeadlineMs));
     const int before = openFileDescriptors();
 
-    // Overlapping checks each wait for the silent server, beside one another; each check
-    // probes the server its six channels share once.
+    // Overlapping checks (the login's and three more) each wait for the silent server,
+    // beside one another; each check probes the server its six channels share once.
     const int checks = 4;
-    for (int check = 0; check < checks; ++check)
+    for (int check = 1; check < checks; ++check)
         fixture.vandrel->runFirewallChecks();
     QCOMPARE(fixture.checkers(), checks);
     QTRY_COMPARE_WITH_TIMEOUT(silent.connectionCount(), checks, outcomeTimeout);

@@ -188,24 +188,27 @@ void TestChannelListModel::liveStateReportChangesItsRow_data()
 {
     QTest::addColumn<bool>("live");
     QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("gameTitle");
 
-    QTest::newRow("live") << true << QStringList{"3: gameTitle live liveStateKnown"};
-    QTest::newRow("not live") << false << QStringList{"3: gameTitle liveStateKnown"};
+    // The picture follows each report.
+    QTest::newRow("live") << true
+                          << QStringList{"3: gameTitle live liveStateKnown", "3: pictureRevision"}
+                          << "Chess";
+    QTest::newRow("not live") << false << QStringList{"3: liveStateKnown", "3: pictureRevision"}
+                              << "";
 }
 
 void TestChannelListModel::liveStateReportChangesItsRow()
 {
     QFETCH(bool, live);
     QFETCH(QStringList, changes);
+    QFETCH(QString, gameTitle);
 
     TemporaryHome home;
     FakeTwitch twitch;
     QVERIFY(twitch.start());
-    twitch.answerSearch(QStringLiteral("Vandrel_ps3"),
-                        QStringLiteral(R"({"data":[{"display_name":"Vandrel_ps3","is_live":%1,)"
-                                       R"("game_id":"7","game_name":"Chess"}]})")
-                            .arg(live ? "true" : "false")
-                            .toUtf8());
+    if (live)
+        twitch.setLive(QStringLiteral("Vandrel_ps3"), QStringLiteral("7"), QStringLiteral("Chess"));
     twitch.servePicture(QStringLiteral("/art.png"), FakeTwitch::encodedImage(QSize(24, 32), "PNG"));
     twitch.answerGame(QStringLiteral("7"), twitch.pictureUrl(QStringLiteral("/art.png")));
     ChannelBoard board;
@@ -215,21 +218,21 @@ void TestChannelListModel::liveStateReportChangesItsRow()
 
     QSignalSpy reported(&board,
                         live ? &ChannelBoard::channelOnline : &ChannelBoard::channelOffline);
+    QSignalSpy pictures(&board, &ChannelBoard::pictureReceived);
     board.checkLiveState(3);
-    QVERIFY(reported.wait(timeout));
+    QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 1, timeout);
+    QCOMPARE(reported.count(), 1);
     QCOMPARE(log.changes, changes);
     QCOMPARE(roleOf(model, 3, Role::LiveRole).toBool(), live);
-    QCOMPARE(roleOf(model, 3, Role::GameTitleRole).toString(), QStringLiteral("Chess"));
+    QCOMPARE(roleOf(model, 3, Role::GameTitleRole).toString(), gameTitle);
+    QCOMPARE(roleOf(model, 3, Role::PictureRevisionRole).toInt(), 1);
 
-    // The same report again changes nothing; a picture changes only its own row's revision.
+    // The same report again changes only its own row's picture revision.
     log.changes.clear();
     board.checkLiveState(3);
-    QVERIFY(reported.wait(timeout));
-    QSignalSpy pictures(&board, &ChannelBoard::pictureReceived);
-    board.requestPicture(3, 150, 200);
-    QVERIFY(pictures.wait(timeout));
+    QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 2, timeout);
     QCOMPARE(log.changes, QStringList{"3: pictureRevision"});
-    QCOMPARE(roleOf(model, 3, Role::PictureRevisionRole).toInt(), 1);
+    QCOMPARE(roleOf(model, 3, Role::PictureRevisionRole).toInt(), 2);
     QCOMPARE(roleOf(model, 2, Role::PictureRevisionRole).toInt(), 0);
 }
 

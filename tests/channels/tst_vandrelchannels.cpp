@@ -15,13 +15,6 @@ namespace
 constexpr int timeout = 30000;
 const QSize untouched(-7, -7);
 
-QByteArray searchAnswer(const QString &channel, bool live)
-{
-    return QStringLiteral(R"({"data":[{"display_name":"%1","is_live":%2,"game_id":"%3"}]})")
-        .arg(channel, live ? "true" : "false", "game-of-" + channel)
-        .toUtf8();
-}
-
 bool isBlackPlaceholder(const QPixmap &pixmap)
 {
     const QImage image = pixmap.toImage();
@@ -86,7 +79,10 @@ void TestVandrelChannels::cleanup()
 void TestVandrelChannels::prepareChannel(const QString &channel, bool live,
                                          const QByteArray &picture)
 {
-    twitch->answerSearch(channel, searchAnswer(channel, live));
+    if (live)
+        twitch->setLive(channel, "game-of-" + channel);
+    else
+        twitch->setOffline(channel);
     const QString path = "/art/" + channel + "-{width}x{height}.png";
     twitch->answerGame("game-of-" + channel, twitch->pictureUrl(path));
     for (const char *size : {"150x200", "200x300", "120x300"})
@@ -123,7 +119,8 @@ void TestVandrelChannels::liveStateReports()
     QFETCH(bool, live);
     QFETCH(QString, channel);
 
-    twitch->answerSearch(channel, searchAnswer(channel, live));
+    if (live)
+        twitch->setLive(channel, "game-of-" + channel);
     QSignalSpy online(vandrel.get(), &Vandrel::channelOnline);
     QSignalSpy offline(vandrel.get(), &Vandrel::channelOffline);
     vandrel->checkChannelOnline(gameNo);
@@ -173,8 +170,10 @@ void TestVandrelChannels::scriptInterfaceSizes()
     QFETCH(QString, requestedSize);
 
     prepareChannel("Vandrel_TV", true, FakeTwitch::encodedImage(QSize(24, 32), "PNG"));
-    QVERIFY(reportLiveState(0));
     QSignalSpy images(vandrel.get(), &Vandrel::channelImageGot);
+    // The report brings the tile's picture along; the slot asks for another size.
+    QVERIFY(reportLiveState(0));
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, timeout);
     const char *slot = "requestChannelImage";
     const int gameNo = arguments.value(0).toInt();
     bool invoked = false;
@@ -193,9 +192,9 @@ void TestVandrelChannels::scriptInterfaceSizes()
     }
     QVERIFY(invoked);
 
-    QVERIFY(images.wait(timeout));
-    QCOMPARE(images.constFirst().at(2).value<QPixmap>().size(), QSize(24, 32));
-    QCOMPARE(twitch->pictures().requests().constFirst().target,
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 2, timeout);
+    QCOMPARE(images.constLast().at(2).value<QPixmap>().size(), QSize(24, 32));
+    QCOMPARE(twitch->pictures().requests().constLast().target,
              QByteArray("/art/Vandrel_TV-" + requestedSize.toUtf8() + ".png"));
 }
 
@@ -304,11 +303,7 @@ void TestVandrelChannels::rotatingLargeBoxArtKeepsEachChannelsPicture()
         for (int gameNo = 0; gameNo < channels; ++gameNo) {
             const QString channel = ClientConfig().channelName(gameNo);
             const QString game = QStringLiteral("%1-%2").arg(refresh).arg(gameNo);
-            twitch->answerSearch(
-                channel,
-                QStringLiteral(R"({"data":[{"display_name":"%1","is_live":true,"game_id":"%2"}]})")
-                    .arg(channel, game)
-                    .toUtf8());
+            twitch->setLive(channel, game);
             const QString path = "/art/" + game + "-{width}x{height}.png";
             twitch->answerGame(game, twitch->pictureUrl(path));
             QImage art(2000, 2000, QImage::Format_RGB32);

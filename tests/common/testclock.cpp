@@ -27,3 +27,10 @@ void TestClock::advance(qint64 milliseconds)
     }
     m_now = target;
 }
+
+void TestClock::suspend(qint64 milliseconds)
+{
+    m_now += milliseconds;
+    for (Wait &wait : m_waits)
+        wait.end += milliseconds;
+}

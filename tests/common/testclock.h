@@ -17,6 +17,9 @@ public:
     void singleShot(int delayMs, const QObject *context, std::function<void()> action) override;
 
     void advance(qint64 milliseconds);
+    // The computer sleeps: the time moves on, while the waits stand still and so end
+    // later by as much.
+    void suspend(qint64 milliseconds);
     // How many waits have not fired yet (those of a context gone included).
     int pendingWaits() const { return m_waits.size(); }
 

@@ -53,7 +53,8 @@ press_key Return
 wait_until 60 "the channel screen (1280x720)" window_has_size "$window" 1280x720
 
 step "four channels online, two offline"
-wait_until 60 "six availability reports" has_lines "$work/launcher1.log" "MainWindow: " 6
+# The checks start at the login, before the channel screen exists.
+wait_until 60 "six availability reports" has_lines "$work/launcher1.log" "Control server of channel" 6
 wait_until 60 "box art for six channels" has_lines "$work/launcher1.log" "Returning image for channel" 6
 sleep 1
 screenshot "$shots/2-channels.png"

@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace
@@ -13,6 +15,46 @@ namespace
 
 constexpr int timeout = 30000;
 constexpr qint64 maxBodyBytes = 1024;
+// The test server's certificate names it too.
+const QByteArray proxiedHost = "proxied.vandrel.test";
+
+// An HTTP proxy on loopback that only tunnels (CONNECT), and records where to. Every
+// tunnel ends at 127.0.0.1: Qt never sends a loopback address through a proxy, so the
+// tests name their server by a name only this proxy knows.
+class TunnelProxy : public QTcpServer
+{
+public:
+    QList<QByteArray> targets;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *client = new QTcpSocket(this);
+        client->setSocketDescriptor(descriptor);
+        connect(client, &QTcpSocket::readyRead, this, [this, client] {
+            if (client->property("tunnel").isValid())
+                return;
+            const QByteArray head = client->peek(4096);
+            if (!head.contains("\r\n\r\n"))
+                return;
+            client->read(head.indexOf("\r\n\r\n") + 4);
+            const QByteArray target = head.split(' ').value(1);
+            targets.append(target);
+            auto *server = new QTcpSocket(client);
+            client->setProperty("tunnel", true);
+            connect(server, &QTcpSocket::connected, client,
+                    [client] { client->write("HTTP/1.1 200 Connection established\r\n\r\n"); });
+            connect(server, &QTcpSocket::readyRead, client,
+                    [client, server] { client->write(server->readAll()); });
+            connect(client, &QTcpSocket::readyRead, server,
+                    [client, server] { server->write(client->readAll()); });
+            connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+            connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            const int colon = target.lastIndexOf(':');
+            server->connectToHost(QHostAddress::LocalHost, quint16(target.mid(colon + 1).toUInt()));
+        });
+    }
+};
 
 } // namespace
 
@@ -31,6 +73,8 @@ private slots:
     void outcome();
     void deadlineRunsOnTheClock();
     void queryItemsAreEncoded();
+    void proxyFromTheEnvironment_data();
+    void proxyFromTheEnvironment();
 
 private:
     // Sends one request and returns its outcomes, once the sender has gone idle.
@@ -161,6 +205,46 @@ void TestRequestSender::queryItemsAreEncoded()
     QCOMPARE(request.query.queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded),
              QStringLiteral("a&b=c d+é#"));
     QCOMPARE(request.query.queryItems().size(), 1);
+}
+
+void TestRequestSender::proxyFromTheEnvironment_data()
+{
+    QTest::addColumn<bool>("exempt");
+
+    QTest::newRow("https_proxy") << false;
+    QTest::newRow("host in no_proxy") << true;
+}
+
+// The system's proxy settings, which are the environment's on Linux.
+void TestRequestSender::proxyFromTheEnvironment()
+{
+    QFETCH(bool, exempt);
+    TestHttpsServer server;
+    server.setHandler([](const TestHttpsServer::Request &) {
+        TestHttpsServer::Response response;
+        response.body = "through";
+        return response;
+    });
+    QVERIFY(server.start());
+    TunnelProxy proxy;
+    QVERIFY(proxy.listen(QHostAddress::LocalHost));
+    qputenv("https_proxy",
+            QByteArray("http://127.0.0.1:") + QByteArray::number(proxy.serverPort()));
+    qputenv("no_proxy", exempt ? proxiedHost : "example.invalid");
+    TestClock clock;
+    RequestSender sender(clock);
+
+    const QByteArray origin = proxiedHost + ':' + QByteArray::number(server.serverPort());
+    const QList<RequestSender::Outcome> outcomes =
+        sendOnce(sender, QUrl(QString::fromLatin1("https://" + origin + "/x")));
+    qunsetenv("https_proxy");
+    qunsetenv("no_proxy");
+
+    // An exempt host is looked up directly, and the name is nobody's but the proxy's.
+    QCOMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes.constFirst().status, exempt ? 0 : 200);
+    QCOMPARE(server.requests().size(), exempt ? 0 : 1);
+    QCOMPARE(proxy.targets, exempt ? QList<QByteArray>() : QList<QByteArray>{origin});
 }
 
 QTEST_MAIN(TestRequestSender)

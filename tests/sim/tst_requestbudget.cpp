@@ -26,8 +26,9 @@ struct Requests {
     }
 };
 
-// The launcher as its channel screen drives it: every live-state report asks for the
-// channel's picture, and a refresh checks the control servers and searches every channel.
+// The launcher as its channel screen sees it: the login checks the control servers and
+// asks the live state of every channel, each report brings its picture, and the script
+// interface's checks stand in for a refresh.
 class ChannelScreen
 {
 public:
@@ -39,27 +40,29 @@ public:
           unavailable(vandrel.get(), &Vandrel::controlConnectionUnavailable),
           pictures(vandrel.get(), &Vandrel::channelImageGot)
     {
-        const auto askPicture = [this](int gameNo) {
-            vandrel->requestChannelImage(gameNo, 150, 200);
-        };
-        QObject::connect(vandrel.get(), &Vandrel::channelOnline, askPicture);
-        QObject::connect(vandrel.get(), &Vandrel::channelOffline, askPicture);
     }
 
+    // The login and its first refresh, until every channel has its state and picture.
     bool logIn()
     {
+        clear();
         QSignalSpy loggedIn(vandrel.get(), &Vandrel::loginSuccessful);
         vandrel->tryLogin(QStringLiteral("demo"), QStringLiteral("demo"));
-        return loggedIn.wait(timeout);
+        return loggedIn.wait(timeout) && complete();
     }
 
-    // One refresh until every ask has its live state and every channel its picture.
     bool refresh()
     {
         clear();
         vandrel->runFirewallChecks();
         for (int gameNo = 0; gameNo < channelCount; ++gameNo)
             vandrel->checkChannelOnline(gameNo);
+        return complete();
+    }
+
+    // Every ask has its live state and every channel its picture.
+    bool complete()
+    {
         return QTest::qWaitFor(
             [this] {
                 return available.count() + unavailable.count() == channelCount &&
@@ -96,8 +99,8 @@ public:
 } // namespace
 
 // What a session costs the Twitch API and the box-art host, counted by the simulator.
-// Every HTTPS answer comes late, so that a channel's second search is asked while its
-// first is still under way.
+// Every HTTPS answer comes late, so that control servers answer while the live-state
+// request is still under way.
 class TestRequestBudget : public QObject
 {
     Q_OBJECT
@@ -124,41 +127,38 @@ void TestRequestBudget::initTestCase()
 
 void TestRequestBudget::onlyWhatChangedIsAsked()
 {
+    // A cold start: one live-state request, one games request, the pictures.
     Requests start = requests();
     auto screen = std::make_unique<ChannelScreen>();
     QVERIFY(screen->logIn());
-    QVERIFY(screen->refresh());
-    const int searchAsks = screen->online.count() + screen->offline.count();
-    QVERIFY2(searchAsks > channelCount, "some control servers answer, so their channels are "
-                                        "searched twice");
     Requests used = requests() - start;
     QCOMPARE(used.site, 1);
-    QCOMPARE(used.helix, channelCount * 2); // one search and one games answer a channel
+    QCOMPARE(used.helix, 2);
     QCOMPARE(used.boxArt, channelCount);
 
+    // Nothing changed: the live-state request only.
     start = requests();
     QVERIFY(screen->refresh());
-    QCOMPARE(screen->online.count() + screen->offline.count(), searchAsks);
     used = requests() - start;
-    QCOMPARE(used.helix, channelCount);
+    QCOMPARE(used.helix, 1);
     QCOMPARE(used.boxArt, 0);
 
+    // One channel shows another game: the live state and that game.
     m_sim.process().write("switch Vandrel_TV\n");
     start = requests();
     QVERIFY(screen->refresh());
     used = requests() - start;
-    QCOMPARE(used.helix, channelCount + 1);
+    QCOMPARE(used.helix, 2);
     QCOMPARE(used.boxArt, 1);
 
-    // The next start: box art from the cache folder, before any picture is asked.
+    // The next start: box art from the cache folder, after the live-state request only.
     screen.reset();
     start = requests();
     screen = std::make_unique<ChannelScreen>();
     QVERIFY(screen->logIn());
-    QVERIFY(screen->refresh());
     used = requests() - start;
     QCOMPARE(used.site, 1);
-    QCOMPARE(used.helix, channelCount);
+    QCOMPARE(used.helix, 1);
     QCOMPARE(used.boxArt, 0);
 }
 

@@ -165,11 +165,7 @@ void TestSoak::channelRefreshCycles()
         QVERIFY(servers.back()->start());
         addresses << servers.back()->address();
         const QString gameId = QStringLiteral("game-%1").arg(gameNo);
-        twitch.answerSearch(channelName(gameNo),
-                            QStringLiteral(R"({"data":[{"display_name":"%1","is_live":true,)"
-                                           R"("game_id":"%2"}]})")
-                                .arg(channelName(gameNo), gameId)
-                                .toUtf8());
+        twitch.setLive(channelName(gameNo), gameId);
         twitch.answerGame(gameId, twitch.pictureUrl(QStringLiteral("/art.png")));
     }
     configure(addresses);
@@ -177,21 +173,22 @@ void TestSoak::channelRefreshCycles()
     board.setConfiguration(m_config);
     QSignalSpy available(&board, &ChannelBoard::channelAvailable);
     QSignalSpy online(&board, &ChannelBoard::channelOnline);
-    // Counted, not recorded: a spy would keep every picture.
-    int pictures = 0;
-    connect(&board, &ChannelBoard::pictureReceived, this, [&pictures] { ++pictures; });
+    // The channels that got a picture, not the pictures: a spy would keep every one.
+    QSet<int> pictured;
+    connect(&board, &ChannelBoard::pictureReceived, this,
+            [&pictured](int gameNo) { pictured.insert(gameNo); });
     Reading warm;
 
-    // What the channel screen does every minute: check, then ask for each picture.
+    // The launcher's refresh every minute: each channel is reported twice, for the refresh's
+    // own ask and for its control server's answer, and the reports bring the pictures.
     for (int cycle = 0; cycle < cycles; ++cycle) {
         if (cycle == warmUpCycles)
             warm = read();
-        board.runAvailabilityChecks();
+        pictured.clear();
+        board.refresh();
         QTRY_COMPARE_WITH_TIMEOUT(available.count(), 6 * (cycle + 1), waitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(online.count(), 6 * (cycle + 1), waitMs);
-        for (int gameNo = 0; gameNo < 6; ++gameNo)
-            board.requestPicture(gameNo, 150, 200);
-        QTRY_COMPARE_WITH_TIMEOUT(pictures, 6 * (cycle + 1), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(online.count(), 12 * (cycle + 1), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pictured.size(), 6, waitMs);
         // The servers' records of what they answered are the test's, not the launcher's.
         twitch.api().clearRequests();
         twitch.pictures().clearRequests();

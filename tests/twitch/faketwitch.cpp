@@ -48,12 +48,8 @@ void declareJpegSize(QByteArray &jpeg, const QSize &size)
 
 FakeTwitch::FakeTwitch()
 {
-    m_api.setHandler([this](const TestHttpsServer::Request &request) {
-        TestHttpsServer::Response empty;
-        empty.contentType = "application/json";
-        empty.body = R"({"data":[]})";
-        return m_apiAnswers.value(request.target, empty);
-    });
+    m_api.setHandler(
+        [this](const TestHttpsServer::Request &request) { return answerApi(request); });
     m_pictures.setHandler([this](const TestHttpsServer::Request &request) {
         TestHttpsServer::Response response;
         const auto file = m_pictureFiles.constFind(request.target);
@@ -76,23 +72,74 @@ bool FakeTwitch::start(quint16 apiPort)
     return true;
 }
 
-void FakeTwitch::answerSearch(const QString &query, const QByteArray &body, int status)
+void FakeTwitch::setLive(const QString &channel, const QString &gameId, const QString &gameName)
+{
+    m_streams.insert(channel.toLower(), {gameId, gameName});
+}
+
+void FakeTwitch::setOffline(const QString &channel)
+{
+    m_streams.remove(channel.toLower());
+}
+
+void FakeTwitch::answerStreams(const QByteArray &body, int status)
 {
     TestHttpsServer::Response response;
     response.status = status;
     response.contentType = "application/json";
     response.body = body;
-    m_apiAnswers.insert("/helix/search/channels?query=" + query.toUtf8(), response);
+    m_streamsAnswer = response;
 }
 
 void FakeTwitch::answerGame(const QString &gameId, const QString &boxArtUrl, int status)
 {
-    const QJsonObject game{{"id", gameId}, {"name", "Some game"}, {"box_art_url", boxArtUrl}};
+    m_games.insert(gameId, {boxArtUrl, status});
+}
+
+QList<TestHttpsServer::Request> FakeTwitch::apiRequests(const QString &path) const
+{
+    QList<TestHttpsServer::Request> matching;
+    const QList<TestHttpsServer::Request> requests = m_api.requests();
+    for (const TestHttpsServer::Request &request : requests) {
+        if (request.path == path)
+            matching.append(request);
+    }
+    return matching;
+}
+
+TestHttpsServer::Response FakeTwitch::answerApi(const TestHttpsServer::Request &request) const
+{
     TestHttpsServer::Response response;
-    response.status = status;
     response.contentType = "application/json";
-    response.body = QJsonDocument(QJsonObject{{"data", QJsonArray{game}}}).toJson();
-    m_apiAnswers.insert("/helix/games?id=" + gameId.toUtf8(), response);
+    QJsonArray data;
+    if (request.path == QLatin1String("/helix/streams")) {
+        if (m_streamsAnswer)
+            return *m_streamsAnswer;
+        const QStringList logins = request.query.allQueryItemValues(QStringLiteral("user_login"));
+        for (const QString &login : logins) {
+            const auto stream = m_streams.constFind(login.toLower());
+            if (stream == m_streams.constEnd())
+                continue;
+            data.append(QJsonObject{{"user_login", login.toLower()},
+                                    {"user_name", login},
+                                    {"game_id", stream->gameId},
+                                    {"game_name", stream->gameName},
+                                    {"type", "live"}});
+        }
+    } else if (request.path == QLatin1String("/helix/games")) {
+        const QStringList ids = request.query.allQueryItemValues(QStringLiteral("id"));
+        for (const QString &id : ids) {
+            const auto game = m_games.constFind(id);
+            if (game == m_games.constEnd())
+                continue;
+            if (game->status != 200 && response.status == 200)
+                response.status = game->status;
+            data.append(
+                QJsonObject{{"id", id}, {"name", "Some game"}, {"box_art_url", game->boxArtUrl}});
+        }
+    }
+    response.body = QJsonDocument(QJsonObject{{"data", data}}).toJson();
+    return response;
 }
 
 void FakeTwitch::servePicture(const QString &path, const QByteArray &bytes)

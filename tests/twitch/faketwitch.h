@@ -4,10 +4,11 @@
 
 #include <QMap>
 #include <QSize>
+#include <optional>
 
 // The Twitch side for tests: a Helix-like API server and a separate box-art host, both
-// HTTPS on 127.0.0.1. Unknown searches and games answer an empty "data" array, unknown
-// pictures 404.
+// HTTPS on 127.0.0.1. A streams request is answered with the live channels it names, a
+// games request with the known games it names; unknown pictures 404.
 class FakeTwitch
 {
 public:
@@ -18,9 +19,19 @@ public:
     // use it.
     bool start(quint16 apiPort = 0);
 
-    void answerSearch(const QString &query, const QByteArray &body, int status = 200);
-    // A games answer whose only game has this box-art URL template.
+    // The channel streams `gameId` until setOffline.
+    void setLive(const QString &channel, const QString &gameId,
+                 const QString &gameName = QStringLiteral("Some game"));
+    void setOffline(const QString &channel);
+    // Every streams request gets this answer from now on, whatever it asks.
+    void answerStreams(const QByteArray &body, int status = 200);
+    // The game's box-art URL template; a games request naming the game gets `status` (the
+    // first such status among the games it names) when it is not 200.
     void answerGame(const QString &gameId, const QString &boxArtUrl, int status = 200);
+    // What the API server answers unless told otherwise.
+    TestHttpsServer::Response answerApi(const TestHttpsServer::Request &request) const;
+    // The requests to the API whose path is `path` ("/helix/streams", "/helix/games").
+    QList<TestHttpsServer::Request> apiRequests(const QString &path) const;
     void servePicture(const QString &path, const QByteArray &bytes);
     QString pictureUrl(const QString &path) const;
 
@@ -33,8 +44,19 @@ public:
     static QByteArray pictureDeclaring(const QSize &size, const char *format);
 
 private:
+    struct Stream {
+        QString gameId;
+        QString gameName;
+    };
+    struct Game {
+        QString boxArtUrl;
+        int status;
+    };
+
     TestHttpsServer m_api;
     TestHttpsServer m_pictures;
-    QMap<QByteArray, TestHttpsServer::Response> m_apiAnswers;
+    QMap<QString, Stream> m_streams;
+    QMap<QString, Game> m_games;
+    std::optional<TestHttpsServer::Response> m_streamsAnswer;
     QMap<QByteArray, QByteArray> m_pictureFiles;
 };

@@ -1,5 +1,6 @@
 #include "faketwitch.h"
 #include "logcapture.h"
+#include "network/serviceaddresses.h"
 #include "testclock.h"
 #include "testenvironment.h"
 #include "twitch/boxart.h"
@@ -24,7 +25,7 @@ namespace
 constexpr int timeout = 30000;
 const QString gameId = QStringLiteral("509658");
 
-enum class Stage { Search, Games, Picture };
+enum class Stage { Streams, Games, Picture };
 // How a reply fails: one of the hostile answers, or an HTTP error status.
 enum class Failure { Silence, Trickle, EndlessBody, HugeDeclaredBody, ErrorStatus };
 
@@ -79,13 +80,6 @@ private:
     std::thread m_writer;
 };
 
-QByteArray liveAnswer(const QString &channel, const QString &game)
-{
-    return QStringLiteral(R"({"data":[{"display_name":"%1","is_live":true,"game_id":"%2"}]})")
-        .arg(channel, game)
-        .toUtf8();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Stage)
@@ -99,15 +93,18 @@ private slots:
     void init();
     void cleanup();
 
-    void searchReply_data();
-    void searchReply();
+    void streamsReply_data();
+    void streamsReply();
     void apiBaseForms_data();
     void apiBaseForms();
     void boxArt_data();
     void boxArt();
     void credentialsOnlyReachTheApi();
     void sameGameOnTwoChannels();
-    void searchUnderWayAnswersEveryAsk();
+    void oneRequestAnswersEveryAsk();
+    void oneGamesRequestForTheNewGames();
+    void connectionMadeAheadAndKept();
+    void lastKnownBoxArtFromDiskOnly();
     void rateLimitHoldsHelixRequestsUntilReset();
     void rateLimitPauseIsBounded_data();
     void rateLimitPauseIsBounded();
@@ -158,16 +155,16 @@ std::unique_ptr<TwitchClient> TestTwitchClient::newClient()
         TwitchCredentials{QStringLiteral("the-client-id"), QStringLiteral("the-token")}, clock);
 }
 
-// Searches for a channel that the API answers as live with `gameId`.
+// Asks the live state of a channel that the API answers as live with `gameId`.
 bool TestTwitchClient::reportLive(TwitchClient &client, const QString &channel)
 {
-    twitch->answerSearch(channel, liveAnswer(channel, gameId));
+    twitch->setLive(channel, gameId);
     QSignalSpy online(&client, &TwitchClient::channelOnline);
-    client.searchChannel(0, channel);
+    client.checkLiveState(0, channel);
     return online.wait(timeout) && online.constFirst().at(1).toString() == channel;
 }
 
-void TestTwitchClient::searchReply_data()
+void TestTwitchClient::streamsReply_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
@@ -176,46 +173,46 @@ void TestTwitchClient::searchReply_data()
 
     QTest::addColumn<QString>("gameName");
 
-    QTest::newRow("display name in other letter case")
-        << QByteArray(R"({"data":[{"display_name":"VANDREL_tv","is_live":true,"game_id":"33",)"
+    QTest::newRow("login in other letter case")
+        << QByteArray(R"({"data":[{"user_login":"VANDREL_tv","type":"live","game_id":"33",)"
                       R"("game_name":"Chess"}]})")
         << 200 << true << "33"
         << "Chess";
-    QTest::newRow("match without is_live skipped, later one taken")
-        << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","game_id":"1"},)"
-                      R"({"display_name":"vandrel_tv","is_live":true,"game_id":"2"}]})")
-        << 200 << true << "2"
+    QTest::newRow("first stream of the channel wins")
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv_2","type":"live","game_id":"9"},)"
+                      R"({"user_login":"vandrel_tv","type":"live","game_id":"4"},)"
+                      R"({"user_login":"vandrel_tv","type":"live","game_id":"5"}]})")
+        << 200 << true << "4"
         << "";
-    QTest::newRow("only match lacks is_live")
-        << QByteArray(
-               R"({"data":[{"display_name":"Vandrel_TV","is_live_now":true,"game_id":"1"}]})")
+    QTest::newRow("only a similar name")
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv_2","type":"live","game_id":"9"}]})")
         << 200 << false << ""
         << "";
-    QTest::newRow("first qualifying element wins")
-        << QByteArray(R"({"data":[{"display_name":"Vandrel_TV_2","is_live":true,"game_id":"9"},)"
-                      R"({"display_name":"Vandrel_TV","is_live":false,"game_id":"3"},)"
-                      R"({"display_name":"Vandrel_TV","is_live":true,"game_id":"4"}]})")
-        << 200 << false << "3"
+    QTest::newRow("stream that is not live")
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"","game_id":"1"}]})") << 200
+        << false << ""
         << "";
     QTest::newRow("live without game_id")
-        << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","is_live":true}]})") << 200 << true
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"live"}]})") << 200 << true
         << ""
         << "";
     QTest::newRow("values of other types")
-        << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","is_live":"true","game_id":33}]})")
-        << 200 << false << ""
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":true,"game_id":33}]})") << 200
+        << false << ""
         << "";
+    QTest::newRow("no stream") << QByteArray(R"({"data":[]})") << 200 << false << ""
+                               << "";
     QTest::newRow("unreadable body")
         << QByteArray("<html>Service unavailable</html>") << 503 << false << ""
         << "";
     QTest::newRow("error status, live body not believed")
-        << QByteArray(R"({"data":[{"display_name":"Vandrel_TV","is_live":true,"game_id":"7",)"
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"live","game_id":"7",)"
                       R"("game_name":"Chess"}]})")
         << 500 << false << ""
         << "";
 }
 
-void TestTwitchClient::searchReply()
+void TestTwitchClient::streamsReply()
 {
     QFETCH(QByteArray, body);
     QFETCH(int, status);
@@ -223,11 +220,11 @@ void TestTwitchClient::searchReply()
     QFETCH(QString, game);
     QFETCH(QString, gameName);
 
-    twitch->answerSearch(QStringLiteral("Vandrel_TV"), body, status);
+    twitch->answerStreams(body, status);
     auto client = newClient();
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
-    client->searchChannel(4, QStringLiteral("Vandrel_TV"));
+    client->checkLiveState(4, QStringLiteral("Vandrel_TV"));
 
     QTRY_COMPARE_WITH_TIMEOUT(online.count() + offline.count(), 1, timeout);
     QSignalSpy &reported = live ? online : offline;
@@ -239,7 +236,7 @@ void TestTwitchClient::searchReply()
     QVERIFY(log->contains(QStringLiteral(R"(Reporting channel "Vandrel_TV" to be %1)")
                               .arg(live ? "online" : "offline")));
     QCOMPARE(twitch->api().requests().constFirst().target,
-             QByteArray("/helix/search/channels?query=Vandrel_TV"));
+             QByteArray("/helix/streams?user_login=vandrel_tv"));
 }
 
 void TestTwitchClient::apiBaseForms_data()
@@ -267,9 +264,8 @@ void TestTwitchClient::apiBaseForms()
     auto client = newClient();
 
     QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
-    const QString sent =
-        QStringLiteral("https://127.0.0.1:%1/helix/search/channels?query=Vandrel_TV")
-            .arg(twitch->api().serverPort());
+    const QString sent = QStringLiteral("https://127.0.0.1:%1/helix/streams?user_login=vandrel_tv")
+                             .arg(twitch->api().serverPort());
     QVERIFY(log->contains(QStringLiteral(R"("Sending network request: %1")").arg(sent)));
     QVERIFY(log->contains(QStringLiteral(R"("Got answer from url: %1")").arg(sent)));
     QCOMPARE(twitch->api().requests().constFirst().headers.value("client-id"),
@@ -380,67 +376,200 @@ void TestTwitchClient::sameGameOnTwoChannels()
     QVERIFY(!log->anyContains(QStringLiteral("unknown url")));
 }
 
-void TestTwitchClient::searchUnderWayAnswersEveryAsk()
+void TestTwitchClient::oneRequestAnswersEveryAsk()
 {
-    const QString channels[] = {QStringLiteral("Vandrel_TV"), QStringLiteral("Vandrel_live")};
-    for (const QString &channel : channels)
-        twitch->answerSearch(channel, liveAnswer(channel, gameId));
+    const QString channels[] = {QStringLiteral("Vandrel_TV"), QStringLiteral("Vandrel_live"),
+                                QStringLiteral("Vandrel_ps4")};
+    twitch->setLive(channels[0], gameId);
+    twitch->setLive(channels[1], gameId);
     auto client = newClient();
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
+    QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
+    QList<int> order;
+    const auto noteOrder = [&order](int gameNo) { order.append(gameNo); };
+    connect(client.get(), &TwitchClient::channelOnline, this, noteOrder);
+    connect(client.get(), &TwitchClient::channelOffline, this, noteOrder);
 
-    // Two channel numbers may name the same channel: each ask keeps its number.
-    client->searchChannel(0, channels[0]);
-    client->searchChannel(1, channels[1]);
-    client->searchChannel(2, channels[0]);
-    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 3, timeout);
+    // Asked in one pass: one request. Two channel numbers may name the same channel, and
+    // an ask made while the request is under way joins it; each ask keeps its number.
+    client->checkLiveState(0, channels[0]);
+    client->checkLiveState(1, channels[1]);
+    client->checkLiveState(2, channels[2]);
+    client->checkLiveState(3, channels[0]);
+    twitch->api().setHandler([&](const TestHttpsServer::Request &request) {
+        client->checkLiveState(4, channels[1]);
+        return twitch->answerApi(request);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(online.count() + offline.count(), 5, timeout);
+    QCOMPARE(order, (QList<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(offline.constFirst(), (QList<QVariant>{2, channels[2]}));
+    QCOMPARE(twitch->api().requests().size(), 1);
+    QCOMPARE(twitch->api().requests().constFirst().target,
+             QByteArray("/helix/streams?user_login=vandrel_tv&user_login=vandrel_live&user_login="
+                        "vandrel_ps4"));
+
+    // Once answered, the next ask is a new request, and a channel that stopped is offline.
+    twitch->api().setHandler(
+        [&](const TestHttpsServer::Request &request) { return twitch->answerApi(request); });
+    twitch->setOffline(channels[0]);
+    client->checkLiveState(0, channels[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 2, timeout);
+    QCOMPARE(offline.constLast(), (QList<QVariant>{0, channels[0]}));
     QCOMPARE(twitch->api().requests().size(), 2);
-    QMultiMap<QString, int> reported;
-    for (const QList<QVariant> &report : online)
-        reported.insert(report.at(1).toString(), report.at(0).toInt());
-    QCOMPARE(reported.values(channels[0]), (QList<int>{2, 0}));
-    QCOMPARE(reported.values(channels[1]), QList<int>{1});
+}
 
-    // Once answered, the next ask is a new search.
-    QVERIFY(reportLive(*client, channels[0]));
-    QCOMPARE(twitch->api().requests().size(), 3);
+// Box art asked for in one pass shares one games request for the games not yet known;
+// a game already known asks nothing more.
+void TestTwitchClient::oneGamesRequestForTheNewGames()
+{
+    const QString channels[] = {QStringLiteral("Vandrel_TV"), QStringLiteral("Vandrel_live"),
+                                QStringLiteral("Vandrel_ps4")};
+    const QString games[] = {QStringLiteral("11"), QStringLiteral("22"), QStringLiteral("11")};
+    auto client = newClient();
+    QSignalSpy online(client.get(), &TwitchClient::channelOnline);
+    for (int gameNo = 0; gameNo < 3; ++gameNo) {
+        twitch->setLive(channels[gameNo], games[gameNo]);
+        const QString path = QStringLiteral("/art-%1.png").arg(games[gameNo]);
+        twitch->answerGame(games[gameNo], twitch->pictureUrl(path));
+        twitch->servePicture(path, FakeTwitch::encodedImage(QSize(4, 4 + gameNo % 2), "PNG"));
+        client->checkLiveState(gameNo, channels[gameNo]);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 3, timeout);
+
+    QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+    for (int gameNo = 0; gameNo < 3; ++gameNo)
+        client->requestBoxArt(gameNo, channels[gameNo], 150, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 3, timeout);
+    for (const QList<QVariant> &image : images)
+        QCOMPARE(image.at(2).value<QPixmap>().size(), QSize(4, 4 + image.at(0).toInt() % 2));
+    const QList<TestHttpsServer::Request> gamesRequests =
+        twitch->apiRequests(QStringLiteral("/helix/games"));
+    QCOMPARE(gamesRequests.size(), 1);
+    QCOMPARE(gamesRequests.constFirst().target, QByteArray("/helix/games?id=11&id=22"));
+    QCOMPARE(twitch->pictures().requests().size(), 2);
+
+    // One channel changes to a new game: one games request, for that game only.
+    twitch->setLive(channels[2], QStringLiteral("33"));
+    twitch->answerGame(QStringLiteral("33"), twitch->pictureUrl(QStringLiteral("/art-33.png")));
+    twitch->servePicture(QStringLiteral("/art-33.png"),
+                         FakeTwitch::encodedImage(QSize(3, 3), "PNG"));
+    for (int gameNo = 0; gameNo < 3; ++gameNo)
+        client->checkLiveState(gameNo, channels[gameNo]);
+    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 6, timeout);
+    images.clear();
+    for (int gameNo = 0; gameNo < 3; ++gameNo)
+        client->requestBoxArt(gameNo, channels[gameNo], 150, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 3, timeout);
+    QCOMPARE(images.constLast().at(2).value<QPixmap>().size(), QSize(3, 3));
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/streams")).size(), 2);
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/games")).size(), 2);
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/games")).constLast().target,
+             QByteArray("/helix/games?id=33"));
+}
+
+// The connection made during the login serves every refresh, until it is dropped after
+// sleep.
+void TestTwitchClient::connectionMadeAheadAndKept()
+{
+    twitch->api().setKeepAlive(true);
+    twitch->setLive(QStringLiteral("Vandrel_TV"), gameId);
+    auto client = newClient();
+    client->connectAhead(ServiceAddresses::tlsConfiguration());
+    QTRY_COMPARE_WITH_TIMEOUT(twitch->api().counts().handshakes, 1, timeout);
+    QCOMPARE(twitch->api().counts().requests, 0);
+
+    for (int refresh = 1; refresh <= 3; ++refresh)
+        QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+    QCOMPARE(twitch->api().counts().requests, 3);
+    QCOMPARE(twitch->api().counts().connections, 1);
+    QCOMPARE(twitch->api().counts().handshakes, 1);
+
+    client->dropConnections();
+    QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+    QCOMPARE(twitch->api().counts().connections, 2);
+}
+
+// A warm start shows the box art of the last run's live-state answer before anything is
+// asked; without one, or with its picture gone from disk, nothing at all.
+void TestTwitchClient::lastKnownBoxArtFromDiskOnly()
+{
+    QTemporaryDir cacheFolder;
+    twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art-{width}x{height}.png")));
+    twitch->servePicture(QStringLiteral("/art-150x200.png"),
+                         FakeTwitch::encodedImage(QSize(15, 20), "PNG"));
+    // Waits for the picture only when one is expected.
+    const auto lastKnown = [&](TwitchClient &client, const QString &channel, bool expected) {
+        QSignalSpy kept(&client, &TwitchClient::lastKnownImageGot);
+        client.requestLastKnownBoxArt(2, channel, 150, 200);
+        if (expected)
+            kept.wait(timeout);
+        QCoreApplication::processEvents();
+        return QList<QList<QVariant>>(kept);
+    };
+    {
+        auto client = newClient();
+        client->setCacheDirectory(cacheFolder.path());
+        QCOMPARE(lastKnown(*client, QStringLiteral("Vandrel_TV"), false).count(), 0);
+        QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+        QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+        client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
+        QVERIFY(images.wait(timeout));
+    }
+    twitch->api().clearRequests();
+    twitch->pictures().clearRequests();
+
+    auto client = newClient();
+    client->setCacheDirectory(cacheFolder.path());
+    const QList<QList<QVariant>> kept = lastKnown(*client, QStringLiteral("Vandrel_TV"), true);
+    QCOMPARE(kept.count(), 1);
+    QCOMPARE(kept.constFirst().mid(0, 2), (QList<QVariant>{2, QStringLiteral("Vandrel_TV")}));
+    QCOMPARE(kept.constFirst().at(2).value<QPixmap>().size(), QSize(15, 20));
+    QCOMPARE(lastKnown(*client, QStringLiteral("Vandrel_live"), false).count(), 0);
+    QVERIFY(twitch->api().requests().isEmpty());
+    QVERIFY(twitch->pictures().requests().isEmpty());
 }
 
 void TestTwitchClient::rateLimitHoldsHelixRequestsUntilReset()
 {
     const qint64 resetSeconds = clock.currentMSecsSinceEpoch() / 1000 + 2;
     QList<qint64> arrivals;
+    twitch->setLive(QStringLiteral("Vandrel_TV"), gameId);
+    twitch->setLive(QStringLiteral("Vandrel_live"), gameId);
+    twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art.png")));
     twitch->api().setHandler([&](const TestHttpsServer::Request &request) {
         arrivals << clock.currentMSecsSinceEpoch();
+        if (arrivals.size() != 2)
+            return twitch->answerApi(request);
         TestHttpsServer::Response response;
         response.contentType = "application/json";
-        if (arrivals.size() == 1) {
-            response.status = 429;
-            response.body = R"({"error":"Too Many Requests","status":429})";
-            response.headers.insert("Ratelimit-Reset", QByteArray::number(resetSeconds));
-            return response;
-        }
-        const QString channel = request.query.queryItemValue(QStringLiteral("query"));
-        response.body = liveAnswer(channel, gameId);
+        response.status = 429;
+        response.body = R"({"error":"Too Many Requests","status":429})";
+        response.headers.insert("Ratelimit-Reset", QByteArray::number(resetSeconds));
         return response;
     });
     auto client = newClient();
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
+    QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+    client->checkLiveState(0, QStringLiteral("Vandrel_TV"));
+    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 1, timeout);
 
-    client->searchChannel(0, QStringLiteral("Vandrel_TV"));
+    client->checkLiveState(1, QStringLiteral("Vandrel_live"));
     QTRY_VERIFY_WITH_TIMEOUT(log->anyContains(QStringLiteral("request budget")), timeout);
-    client->searchChannel(1, QStringLiteral("Vandrel_live"));
-    QVERIFY(log->anyContains(QStringLiteral("Holding network request until Twitch renews")));
+    client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log->anyContains(QStringLiteral("Holding network request until Twitch renews")), timeout);
     clock.advance(resetSeconds * 1000 - clock.currentMSecsSinceEpoch() - 1);
     QCoreApplication::processEvents();
-    QCOMPARE(arrivals.size(), 1);
+    QCOMPARE(arrivals.size(), 2);
     clock.advance(1);
     QTRY_COMPARE_WITH_TIMEOUT(online.count(), 2, timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, timeout);
 
     // Nothing was reported offline for the refusal, and nothing went out before the reset.
     QCOMPARE(offline.count(), 0);
-    QCOMPARE(arrivals.size(), 3);
-    for (int i = 1; i < arrivals.size(); ++i)
+    QCOMPARE(arrivals.size(), 4);
+    for (int i = 2; i < arrivals.size(); ++i)
         QVERIFY2(arrivals.at(i) >= resetSeconds * 1000,
                  qPrintable(QStringLiteral("request %1 came %2 ms before the reset")
                                 .arg(i + 1)
@@ -486,15 +615,13 @@ void TestTwitchClient::rateLimitPauseIsBounded()
     // Helix refuses every request with this reset (none when null) for a minute.
     bool refusing = true;
     QList<qint64> arrivals;
+    twitch->setLive(QStringLiteral("Vandrel_TV"), gameId);
     twitch->api().setHandler([&](const TestHttpsServer::Request &request) {
         arrivals << clock.currentMSecsSinceEpoch();
+        if (!refusing)
+            return twitch->answerApi(request);
         TestHttpsServer::Response response;
         response.contentType = "application/json";
-        if (!refusing) {
-            response.body =
-                liveAnswer(request.query.queryItemValue(QStringLiteral("query")), gameId);
-            return response;
-        }
         response.status = 429;
         response.body = R"({"error":"Too Many Requests","status":429})";
         if (!reset.isNull())
@@ -505,7 +632,9 @@ void TestTwitchClient::rateLimitPauseIsBounded()
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
 
-    client->searchChannel(0, QStringLiteral("Vandrel_TV"));
+    client->checkLiveState(0, QStringLiteral("Vandrel_TV"));
+    // The ask is sent from the event loop, with any others made in the same pass.
+    QTRY_VERIFY_WITH_TIMEOUT(!arrivals.isEmpty(), timeout);
     QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
     advanceAnswering(*client, 60000);
 
@@ -518,7 +647,7 @@ void TestTwitchClient::rateLimitPauseIsBounded()
     }
     QCOMPARE(online.count() + offline.count(), 0);
 
-    // The held search is not dropped: once Helix answers, it is.
+    // The held request is not dropped: once Helix answers, it is.
     refusing = false;
     advanceAnswering(*client, HelixTransport::maxRateLimitPauseMs);
     QCOMPARE(online.count(), 1);
@@ -531,16 +660,15 @@ void TestTwitchClient::rateLimitBackOffStartsAgainAfterAnAnswer()
     const qint64 start = clock.currentMSecsSinceEpoch();
     const QByteArray past = QByteArray::number(start / 1000 - 30);
     QList<qint64> arrivals;
+    twitch->setLive(QStringLiteral("Vandrel_TV"), gameId);
+    twitch->setLive(QStringLiteral("Vandrel_live"), gameId);
     twitch->api().setHandler([&](const TestHttpsServer::Request &request) {
         arrivals << clock.currentMSecsSinceEpoch() - start;
+        // Three refusals, an answer, then refusals again.
+        if (arrivals.size() == 4)
+            return twitch->answerApi(request);
         TestHttpsServer::Response response;
         response.contentType = "application/json";
-        // Three refusals, an answer, then refusals again.
-        if (arrivals.size() == 4) {
-            const QString channel = request.query.queryItemValue(QStringLiteral("query"));
-            response.body = liveAnswer(channel, gameId);
-            return response;
-        }
         response.status = 429;
         response.headers.insert("Ratelimit-Reset", past);
         return response;
@@ -548,11 +676,13 @@ void TestTwitchClient::rateLimitBackOffStartsAgainAfterAnAnswer()
     auto client = newClient();
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
 
-    client->searchChannel(0, QStringLiteral("Vandrel_TV"));
+    client->checkLiveState(0, QStringLiteral("Vandrel_TV"));
+    QTRY_VERIFY_WITH_TIMEOUT(!arrivals.isEmpty(), timeout);
     QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
     advanceAnswering(*client, 7000);
     QCOMPARE(online.count(), 1);
-    client->searchChannel(1, QStringLiteral("Vandrel_live"));
+    client->checkLiveState(1, QStringLiteral("Vandrel_live"));
+    QTRY_COMPARE_WITH_TIMEOUT(arrivals.size(), 5, timeout);
     QTRY_VERIFY_WITH_TIMEOUT(client->findChildren<QNetworkReply *>().isEmpty(), timeout);
     advanceAnswering(*client, 4000);
 
@@ -648,9 +778,8 @@ void TestTwitchClient::rotatingLargeBoxArtIsKeptSmallAndBounded()
     const auto showGames = [&](int refresh) {
         QSignalSpy online(client.get(), &TwitchClient::channelOnline);
         for (int gameNo = 0; gameNo < channels; ++gameNo) {
-            twitch->answerSearch(channelName(gameNo),
-                                 liveAnswer(channelName(gameNo), game(refresh, gameNo)));
-            client->searchChannel(gameNo, channelName(gameNo));
+            twitch->setLive(channelName(gameNo), game(refresh, gameNo));
+            client->checkLiveState(gameNo, channelName(gameNo));
         }
         if (!QTest::qWaitFor([&] { return online.count() == channels; }, timeout))
             return false;
@@ -712,23 +841,23 @@ void TestTwitchClient::boxArtKeptForTheRunAndOnDisk()
 
 void TestTwitchClient::channelWithoutGame_data()
 {
-    QTest::addColumn<QByteArray>("searchAnswer"); // empty: the channel was never searched
+    QTest::addColumn<QByteArray>("streamsAnswer"); // empty: the channel was never asked
 
-    QTest::newRow("never searched") << QByteArray();
+    QTest::newRow("never asked") << QByteArray();
     QTest::newRow("found without a game")
-        << QByteArray(R"({"data":[{"display_name":"Vandrel_ns","is_live":true}]})");
+        << QByteArray(R"({"data":[{"user_login":"vandrel_ns","type":"live"}]})");
     QTest::newRow("not found") << QByteArray(R"({"data":[]})");
 }
 
 void TestTwitchClient::channelWithoutGame()
 {
-    QFETCH(QByteArray, searchAnswer);
+    QFETCH(QByteArray, streamsAnswer);
     auto client = newClient();
-    if (!searchAnswer.isEmpty()) {
-        twitch->answerSearch(QStringLiteral("Vandrel_ns"), searchAnswer);
+    if (!streamsAnswer.isEmpty()) {
+        twitch->answerStreams(streamsAnswer);
         QSignalSpy searched(client.get(), &TwitchClient::channelOffline);
         QSignalSpy live(client.get(), &TwitchClient::channelOnline);
-        client->searchChannel(5, QStringLiteral("Vandrel_ns"));
+        client->checkLiveState(5, QStringLiteral("Vandrel_ns"));
         QTRY_COMPARE_WITH_TIMEOUT(searched.count() + live.count(), 1, timeout);
     }
     const int apiRequests = twitch->api().requests().size();
@@ -756,7 +885,7 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried_data()
 
     const QString late = QStringLiteral("no complete answer within 15000 ms");
     const QList<std::tuple<const char *, Stage, qint64>> stages{
-        {"search", Stage::Search, HelixTransport::maxAnswerBytes},
+        {"streams", Stage::Streams, HelixTransport::maxAnswerBytes},
         {"games", Stage::Games, HelixTransport::maxAnswerBytes},
         {"picture", Stage::Picture, BoxArtFetcher::maxPictureBytes}};
     for (const auto &[name, stage, limit] : stages) {
@@ -789,12 +918,12 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
     if (!(stage == Stage::Picture && failure == Failure::ErrorStatus))
         twitch->servePicture(QStringLiteral("/art.png"), picture);
     auto client = newClient();
-    if (stage != Stage::Search) {
+    if (stage != Stage::Streams) {
         for (const QString &channel : channels)
             QVERIFY(reportLive(*client, channel));
     }
     TestHttpsServer &server = stage == Stage::Picture ? twitch->pictures() : twitch->api();
-    const QByteArray target = stage == Stage::Search  ? "/helix/search/"
+    const QByteArray target = stage == Stage::Streams ? "/helix/streams"
                               : stage == Stage::Games ? "/helix/games"
                                                       : "/art.png";
     if (failure != Failure::ErrorStatus)
@@ -805,8 +934,8 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
     const int requestsBefore = server.requests().size();
 
-    if (stage == Stage::Search) {
-        client->searchChannel(0, channels[0]);
+    if (stage == Stage::Streams) {
+        client->checkLiveState(0, channels[0]);
     } else {
         for (int gameNo = 0; gameNo < 2; ++gameNo)
             client->requestBoxArt(gameNo, channels[gameNo], 150, 200);
@@ -818,7 +947,7 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
         QCOMPARE(offline.count() + images.count(), 0);
         clock.advance(1);
     }
-    if (stage == Stage::Search) {
+    if (stage == Stage::Streams) {
         QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 1, timeout);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(images.count(), 2, timeout);
@@ -834,7 +963,7 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
     server.answerWell();
     twitch->servePicture(QStringLiteral("/art.png"), picture);
     twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art.png")));
-    if (stage == Stage::Search) {
+    if (stage == Stage::Streams) {
         QVERIFY(reportLive(*client, channels[0]));
     } else {
         client->requestBoxArt(0, channels[0], 150, 200);

@@ -27,19 +27,17 @@ private slots:
     void linkToolTipAppearsAfterHalfASecond();
     void upgradeClosesThePopupBeforeQuitting();
 
-    void channelScreenChecksAtOnceAndTakesKeys();
+    void channelScreenAsksNothing();
     void startButtonsFollowTheControlServer();
     void tilesShowCheckingUntilTheirFirstAnswer();
-    void liveStateAsksForAFreshPicture_data();
-    void liveStateAsksForAFreshPicture();
+    void liveStateLeavesThePictureToTheLauncher_data();
+    void liveStateLeavesThePictureToTheLauncher();
     void pictureArrivalReloadsItsTile();
-    void refreshTimerRunsOnlyWhileShown();
     void altKeys();
 
 private:
     void showChannelScreen();
     QString shownPicture(const QString &button) const;
-    QStringList checkCalls() const;
 
     std::unique_ptr<QmlHarness> m_ui;
     RecordingLauncher *m_launcher = nullptr;
@@ -80,14 +78,6 @@ static void typeText(QWindow *window, const QString &text)
 {
     for (const QChar character : text)
         QTest::keyClick(window, character.toLatin1());
-}
-
-QStringList TestScreens::checkCalls() const
-{
-    QStringList calls{QStringLiteral("runFirewallChecks()")};
-    for (int channel = 0; channel < 6; ++channel)
-        calls.append(QStringLiteral("checkChannelOnline(%1)").arg(channel));
-    return calls;
 }
 
 void TestScreens::enterMovesToPasswordThenLogsInOnce()
@@ -203,15 +193,15 @@ void TestScreens::upgradeClosesThePopupBeforeQuitting()
     QVERIFY(!openWhenQuitting);
 }
 
-void TestScreens::channelScreenChecksAtOnceAndTakesKeys()
+// The launcher checks the channels from the login on and refreshes them itself; the
+// screen only shows what has arrived, whenever it is made, hidden or shown.
+void TestScreens::channelScreenAsksNothing()
 {
-    QVERIFY(!m_ui->property("mainForm.refreshTimer", "running").toBool());
-    QVERIFY(m_launcher->calls().isEmpty());
     showChannelScreen();
-    QCOMPARE(m_launcher->calls(), checkCalls());
-    QVERIFY(m_ui->property("mainForm.refreshTimer", "running").toBool());
-    QCOMPARE(m_ui->property("mainForm.refreshTimer", "interval").toInt(), 60000);
-    QVERIFY(m_ui->property("mainForm.refreshTimer", "repeat").toBool());
+    QObject *screen = m_ui->object(QStringLiteral("mainForm"));
+    screen->setProperty("visible", false);
+    screen->setProperty("visible", true);
+    QCOMPARE(m_launcher->calls(), QStringList());
 }
 
 void TestScreens::startButtonsFollowTheControlServer()
@@ -281,7 +271,7 @@ void TestScreens::tilesShowCheckingUntilTheirFirstAnswer()
     QCOMPARE(checkingTiles(), QList<int>());
 }
 
-void TestScreens::liveStateAsksForAFreshPicture_data()
+void TestScreens::liveStateLeavesThePictureToTheLauncher_data()
 {
     QTest::addColumn<bool>("live");
     QTest::addColumn<int>("channel");
@@ -290,7 +280,7 @@ void TestScreens::liveStateAsksForAFreshPicture_data()
     QTest::newRow("name not in the table") << true << -1;
 }
 
-void TestScreens::liveStateAsksForAFreshPicture()
+void TestScreens::liveStateLeavesThePictureToTheLauncher()
 {
     QFETCH(bool, live);
     QFETCH(int, channel);
@@ -300,8 +290,7 @@ void TestScreens::liveStateAsksForAFreshPicture()
         emit m_launcher->channelOnline(channel, QStringLiteral("Vandrel_ps3"));
     else
         emit m_launcher->channelOffline(channel, QStringLiteral("Vandrel_ps3"));
-    QCOMPARE(m_launcher->calls(),
-             QStringList{QStringLiteral("requestChannelImage(%1, 150, 200)").arg(channel)});
+    QCOMPARE(m_launcher->calls(), QStringList());
     QVERIFY(m_ui->log().contains(
         QStringLiteral("MainWindow: setting image for channel %1").arg(channel)));
     // Twitch's live state never changes whether a channel can be started.
@@ -332,26 +321,6 @@ void TestScreens::pictureArrivalReloadsItsTile()
         QCOMPARE(m_ui->property(image, "width").toInt(), 150);
         QCOMPARE(m_ui->property(image, "height").toInt(), 200);
     }
-}
-
-void TestScreens::refreshTimerRunsOnlyWhileShown()
-{
-    showChannelScreen();
-    QObject *screen = m_ui->object(QStringLiteral("mainForm"));
-    QObject *timer = m_ui->object(QStringLiteral("mainForm.refreshTimer"));
-    screen->setProperty("visible", false);
-    QVERIFY(!timer->property("running").toBool());
-
-    m_launcher->clearCalls();
-    screen->setProperty("visible", true);
-    QCOMPARE(m_launcher->calls(), checkCalls());
-    QVERIFY(timer->property("running").toBool());
-
-    // Each tick repeats the same round of checks.
-    m_launcher->clearCalls();
-    timer->setProperty("interval", 50);
-    QTRY_VERIFY(m_launcher->calls().size() >= 2 * checkCalls().size());
-    QCOMPARE(m_launcher->calls().mid(0, 2 * checkCalls().size()), checkCalls() + checkCalls());
 }
 
 void TestScreens::altKeys()

@@ -55,7 +55,7 @@ wait_until 60 "the channel screen" window_has_size "$window" 1280x720
 
 step "wait for the channels and their box art"
 has_lines() { [ "$(grep -cF -- "$2" "$1" || true)" -ge "$3" ]; }
-wait_until 60 "six availability reports" has_lines "$log" "MainWindow: " 6
+wait_until 60 "six availability reports" has_lines "$log" "Control server of channel" 6
 wait_until 60 "box art for six channels" has_lines "$log" "Returning image for channel" 6
 sleep 1
 screenshot "$out/3-channels.png"

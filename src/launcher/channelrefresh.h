@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QtGlobal>
+
+class Clock;
+
+// When the channel screen's state is asked anew: once at the start, then about every
+// minute, each interval spread at random by a tenth either way so that launchers started
+// together do not ask together. Nothing is asked while nobody looks (a game streams, the
+// window is minimised or hidden); once somebody looks again, one refresh comes at once.
+// A tick that comes far later than due means the computer slept.
+class ChannelRefresh : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultIntervalMs = 60000;
+    // The spread either way, in thousandths of the interval.
+    static constexpr int spreadPerMille = 100;
+    // A tick later than this past its time was held up by sleep, not by a busy loop.
+    static constexpr int sleepThresholdMs = 30000;
+
+    explicit ChannelRefresh(Clock &clock, QObject *parent = nullptr);
+
+    int intervalMs() const { return m_intervalMs; }
+    void setIntervalMs(int milliseconds) { m_intervalMs = milliseconds; }
+
+    // Refreshes at once, unless nobody looks, and then at every interval.
+    void start();
+    void setStreaming(bool streaming);
+    void setWindowShown(bool shown);
+
+signals:
+    void refreshDue();
+    // Comes just before the refresh of a tick that woke from sleep.
+    void wokeFromSleep();
+
+private:
+    bool isPaused() const { return m_streaming || !m_windowShown; }
+    void resumeWhenLooked();
+    void refreshNow();
+    void scheduleNext();
+    void tick(quint64 tickNumber);
+
+    Clock &m_clock;
+    int m_intervalMs = defaultIntervalMs;
+    bool m_started = false;
+    bool m_streaming = false;
+    bool m_windowShown = true;
+    // Refreshes skipped while nobody looked; one comes at once when somebody does.
+    bool m_missed = false;
+    qint64 m_dueMs = 0;
+    // Tells the latest tick from those cancelled since.
+    quint64 m_tickNumber = 0;
+};
