@@ -9,6 +9,7 @@
 #include <QString>
 
 class ChannelListModel;
+class Clock;
 class TwitchClient;
 struct TwitchCredentials;
 
@@ -21,7 +22,8 @@ class ChannelBoard : public QObject
     Q_PROPERTY(int probeDeadlineMs READ probeDeadlineMs WRITE setProbeDeadlineMs)
 
 public:
-    explicit ChannelBoard(QObject *parent = nullptr);
+    // Twitch's pauses and the availability checks' deadlines run on `clock`.
+    explicit ChannelBoard(Clock &clock, QObject *parent = nullptr);
 
     // Takes the channels of `config`; the model starts over with every state unknown.
     void setConfiguration(const ClientConfig &config);
@@ -59,5 +61,6 @@ private:
     TwitchClient *m_twitch;
     QMap<int, QPixmap> m_pictures;
     mutable QPixmap m_placeholder;
+    Clock &m_clock;
     int m_probeDeadlineMs = 30000;
 };
