@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "app/controlwidget.h"
 #include "app/desktopscale.h"
+#include "app/picturebuttonaccessible.h"
 #include "app/singleinstanceguard.h"
 #include "app/supportlines.h"
 #include "app/terminationrequests.h"
@@ -104,6 +105,7 @@ int main(int argc, char *argv[])
 #endif
 
     LoginProblem::registerQmlType();
+    PictureButtonAccessible::install();
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), vandrel);
     engine.addImageProvider(QStringLiteral("vandrel"), vandrel);

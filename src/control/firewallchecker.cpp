@@ -1,12 +1,14 @@
 #include "control/firewallchecker.h"
 
 #include "control/controlprotocol.h"
+#include "core/clock.h"
 
 #include <QDebug>
 #include <QTcpSocket>
-#include <QTimer>
 
-FirewallChecker::FirewallChecker(QObject *parent) : QObject(parent)
+FirewallChecker::FirewallChecker(QObject *parent) : FirewallChecker(Clock::system(), parent) {}
+
+FirewallChecker::FirewallChecker(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock)
 {
     qRegisterMetaType<QList<int>>();
 }
@@ -26,11 +28,11 @@ void FirewallChecker::checkTargets(const QList<Target> &targets)
                 [this, probe, target](QAbstractSocket::SocketError error) {
                     checkError(probe, target, error);
                 });
-        auto *deadline = new QTimer(probe);
-        deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, this,
-                [this, probe, target] { expireProbe(probe, target); });
-        deadline->start(m_probeDeadlineMs);
+        // The deadline's wait ends with this object, which a released probe deletes.
+        auto *deadline = new QObject(probe);
+        deadline->setObjectName(QStringLiteral("deadline"));
+        m_clock.singleShot(m_probeDeadlineMs, deadline,
+                           [this, probe, target] { expireProbe(probe, target); });
         qDebug() << "FirewallChecker: Checking availability of target" << target.address;
         const ControlProtocol::ServerAddress address =
             ControlProtocol::parseServerAddress(target.address);
@@ -101,8 +103,7 @@ void FirewallChecker::releaseProbe(QTcpSocket *probe)
     // A released probe may still signal (a late error, its deadline) until it is
     // deleted; its target is reported once only.
     probe->disconnect(this);
-    for (QTimer *deadline : probe->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-        deadline->disconnect(this);
+    delete probe->findChild<QObject *>(QStringLiteral("deadline"), Qt::FindDirectChildrenOnly);
     probe->deleteLater();
 }
 

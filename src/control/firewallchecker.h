@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class Clock;
 class QTcpSocket;
 
 // Asks a list of control servers, all at once, whether they are available.
@@ -23,6 +24,8 @@ public:
     };
 
     explicit FirewallChecker(QObject *parent = nullptr);
+    // The probes' deadlines run on `clock`.
+    explicit FirewallChecker(Clock &clock, QObject *parent = nullptr);
 
     // A probe without a complete answer line by then counts as not available.
     int probeDeadlineMs() const { return m_probeDeadlineMs; }
@@ -49,6 +52,7 @@ private:
     void releaseProbe(QTcpSocket *probe);
     void settleProbe();
 
+    Clock &m_clock;
     int m_pendingProbes = 0;
     int m_probeDeadlineMs = 30000;
     int m_writeWaitMs = 30000;

@@ -37,9 +37,10 @@ QList<FirewallChecker::Target> probeTargets(const ClientConfig &config)
 
 } // namespace
 
-ChannelBoard::ChannelBoard(QObject *parent)
+ChannelBoard::ChannelBoard(Clock &clock, QObject *parent)
     : QObject(parent), m_model(new ChannelListModel(this)),
-      m_twitch(new TwitchClient({m_config.clientId(), m_config.secretKey()}, Clock::system(), this))
+      m_twitch(new TwitchClient({m_config.clientId(), m_config.secretKey()}, clock, this)),
+      m_clock(clock)
 {
     m_twitch->setCacheDirectory(twitchCacheDirectory());
     connect(m_twitch, &TwitchClient::channelOnline, this,
@@ -94,7 +95,7 @@ void ChannelBoard::dropConnections()
 void ChannelBoard::runAvailabilityChecks()
 {
     m_freshLiveStates.clear();
-    auto *checker = new FirewallChecker(this);
+    auto *checker = new FirewallChecker(m_clock, this);
     checker->setProbeDeadlineMs(m_probeDeadlineMs);
     connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
     connect(

@@ -10,6 +10,7 @@
 #include <QString>
 
 class ChannelListModel;
+class Clock;
 class TwitchClient;
 struct TwitchCredentials;
 
@@ -26,7 +27,8 @@ public:
     static constexpr int pictureWidth = 150;
     static constexpr int pictureHeight = 200;
 
-    explicit ChannelBoard(QObject *parent = nullptr);
+    // Twitch's pauses and the availability checks' deadlines run on `clock`.
+    explicit ChannelBoard(Clock &clock, QObject *parent = nullptr);
 
     // Takes the channels of `config`; the model starts over with every state unknown.
     void setConfiguration(const ClientConfig &config);
@@ -79,5 +81,6 @@ private:
     TwitchClient *m_twitch;
     QMap<int, QPixmap> m_pictures;
     mutable QPixmap m_placeholder;
+    Clock &m_clock;
     int m_probeDeadlineMs = 30000;
 };

@@ -23,8 +23,8 @@ void ClientLog::append(const QByteArray &output)
 {
     if (!m_file.isOpen())
         return;
-    qsizetype start = 0;
-    for (qsizetype end = output.indexOf('\n'); end >= 0; end = output.indexOf('\n', start)) {
+    int start = 0;
+    for (int end = output.indexOf('\n'); end >= 0; end = output.indexOf('\n', start)) {
         m_partialLine.append(output.constData() + start, end - start);
         takeLine(m_partialLine);
         m_partialLine.clear();

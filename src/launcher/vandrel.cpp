@@ -18,15 +18,20 @@
 Vandrel::Vandrel(QObject *parent) : Vandrel(std::make_shared<KeychainCredentialStore>(), parent) {}
 
 Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *parent)
+    : Vandrel(std::move(credentialStore), Clock::system(), parent)
+{
+}
+
+Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, Clock &clock, QObject *parent)
     : QObject(parent), QQuickImageProvider(QQmlImageProviderBase::Pixmap),
       m_settings(std::move(credentialStore))
 {
     LauncherSettings::createDirectory(m_settings.filePath());
 
-    m_login = new SiteLogin(m_settings, Clock::system(), this);
-    m_board = new ChannelBoard(this);
+    m_login = new SiteLogin(m_settings, clock, this);
+    m_board = new ChannelBoard(clock, this);
     m_session = new GameSession(this);
-    m_refresh = new ChannelRefresh(Clock::system(), this);
+    m_refresh = new ChannelRefresh(clock, this);
     applyConfiguration(m_config);
     m_session->setClientLogPath(LogFile::defaultDirectory() +
                                 QStringLiteral("/moonlight-client.log"));

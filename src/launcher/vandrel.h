@@ -13,6 +13,8 @@
 #include <QVariantList>
 #include <memory>
 
+class Clock;
+
 class ChannelBoard;
 class ChannelRefresh;
 class GameSession;
@@ -45,6 +47,10 @@ class Vandrel : public QObject, public QQuickImageProvider
 public:
     explicit Vandrel(QObject *parent = nullptr);
     Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *parent = nullptr);
+    // The login's deadline, the availability checks' deadlines and Twitch's pauses run on
+    // `clock`.
+    Vandrel(std::shared_ptr<CredentialStore> credentialStore, Clock &clock,
+            QObject *parent = nullptr);
     ~Vandrel() override;
 
     QString versionString() const;

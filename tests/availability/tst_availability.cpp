@@ -3,6 +3,7 @@
 #include "launcher/credentialstore.h"
 #include "launcher/vandrel.h"
 #include "logcapture.h"
+#include "testclock.h"
 #include "testcontrolserver.h"
 #include "testenvironment.h"
 #include "testhttpsserver.h"
@@ -20,7 +21,6 @@ namespace
 {
 
 const int outcomeTimeout = 20000;
-// Long enough for every probe of four checks to connect to a loopback server first.
 const int probeDeadlineMs = 500;
 
 int openFileDescriptors()
@@ -39,7 +39,8 @@ QString channelName(int game_no)
 class Fixture
 {
 public:
-    bool setUp(const QStringList &controlServers, int probeDeadlineMs = 30000)
+    bool setUp(const QStringList &controlServers, int probeDeadlineMs = 30000,
+               Clock &clock = Clock::system())
     {
         twitchApi.setHandler([](const TestHttpsServer::Request &) {
             TestHttpsServer::Response response;
@@ -61,7 +62,7 @@ public:
                         {"channels", channels}});
         if (!site->start())
             return false;
-        vandrel = std::make_unique<Vandrel>(std::make_shared<MemoryCredentialStore>());
+        vandrel = std::make_unique<Vandrel>(std::make_shared<MemoryCredentialStore>(), clock);
         vandrel->findChild<ChannelBoard *>()->setProbeDeadlineMs(probeDeadlineMs);
         available =
             std::make_unique<QSignalSpy>(vandrel.get(), &Vandrel::controlConnectionAvailable);
@@ -213,8 +214,9 @@ void TestAvailability::silentServersAreReleasedByTheDeadline()
 {
     TestControlServer silent;
     QVERIFY(silent.start());
+    TestClock clock;
     Fixture fixture;
-    QVERIFY(fixture.setUp(QVector<QString>(6, silent.address()).toList(), probeDeadlineMs));
+    QVERIFY(fixture.setUp(QVector<QString>(6, silent.address()).toList(), probeDeadlineMs, clock));
     const int before = openFileDescriptors();
 
     // Overlapping checks (the login's and three more) each wait for the silent server,
@@ -227,7 +229,11 @@ void TestAvailability::silentServersAreReleasedByTheDeadline()
     QCOMPARE(fixture.unavailable->count(), 0);
     QCOMPARE(fixture.vandrel->checkedChannels(), QVariantList());
 
+    clock.advance(probeDeadlineMs - 1);
+    QCOMPARE(fixture.checkers(), checks);
+
     // After the probe deadline every probe counts as not available and is closed.
+    clock.advance(1);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.checkers(), 0, outcomeTimeout);
     QCOMPARE(fixture.unavailable->count(), 6 * checks);
     QCOMPARE(fixture.available->count(), 0);

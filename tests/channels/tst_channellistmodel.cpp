@@ -1,4 +1,5 @@
 #include "control/firewallchecker.h"
+#include "core/clock.h"
 #include "faketwitch.h"
 #include "launcher/channelboard.h"
 #include "launcher/channellistmodel.h"
@@ -78,7 +79,7 @@ private slots:
 void TestChannelListModel::rowsFollowTheConfiguration()
 {
     TemporaryHome home;
-    ChannelBoard board;
+    ChannelBoard board(Clock::system());
     ChannelListModel &model = *board.model();
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
@@ -158,7 +159,7 @@ void TestChannelListModel::probeAnswersChangeTheirRows()
                 connection.send(pending[i].takeFirst());
             });
     }
-    ChannelBoard board;
+    ChannelBoard board(Clock::system());
     board.setConfiguration(
         configWith({servers[0].address(), servers[1].address(), servers[0].address(), {}}));
     ChannelListModel &model = *board.model();
@@ -211,7 +212,7 @@ void TestChannelListModel::liveStateReportChangesItsRow()
         twitch.setLive(QStringLiteral("Vandrel_ps3"), QStringLiteral("7"), QStringLiteral("Chess"));
     twitch.servePicture(QStringLiteral("/art.png"), FakeTwitch::encodedImage(QSize(24, 32), "PNG"));
     twitch.answerGame(QStringLiteral("7"), twitch.pictureUrl(QStringLiteral("/art.png")));
-    ChannelBoard board;
+    ChannelBoard board(Clock::system());
     ChannelListModel &model = *board.model();
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     ChangeLog log(model);

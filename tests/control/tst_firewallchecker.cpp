@@ -1,5 +1,6 @@
 #include "control/firewallchecker.h"
 #include "logcapture.h"
+#include "testclock.h"
 #include "testcontrolserver.h"
 #include "testenvironment.h"
 
@@ -139,10 +140,17 @@ void TestFirewallChecker::probeOutcomes()
     const QString target = listening ? server.address() : TestControlServer::refusedAddress();
 
     LogCapture log;
-    FirewallChecker checker;
+    TestClock clock;
+    FirewallChecker checker(clock);
     checker.setProbeDeadlineMs(2000);
     CheckerEvents events(checker);
     checker.checkTargets(numbered({target}));
+    // A silent server is left by the deadline, once it holds the question.
+    if (listening && answer.isEmpty() && !closeAfterAnswer) {
+        QTRY_COMPARE_WITH_TIMEOUT(server.received().size(), 1, outcomeTimeout);
+        QVERIFY(events.events.isEmpty());
+        clock.advance(2000);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(events.events.contains("all checked"), outcomeTimeout);
     // A late close or error of the released probe must not report the target again.
     QTest::qWait(200);
@@ -241,12 +249,18 @@ void TestFirewallChecker::deadlineReleasesSilentProbe()
     QVERIFY(answering.start());
     answerCheckWith(answering, "UP\n");
 
-    QPointer<FirewallChecker> checker = new FirewallChecker;
+    TestClock clock;
+    QPointer<FirewallChecker> checker = new FirewallChecker(clock);
     checker->setProbeDeadlineMs(1500);
     connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
     CheckerEvents events(*checker);
     checker->checkTargets(numbered({silent.address(), answering.address()}));
 
+    QTRY_COMPARE_WITH_TIMEOUT(events.events.size(), 1, outcomeTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(silent.received().size(), 1, outcomeTimeout);
+    clock.advance(1499);
+    QVERIFY(!checker.isNull());
+    clock.advance(1);
     QTRY_VERIFY_WITH_TIMEOUT(checker.isNull(), outcomeTimeout);
     const QStringList expected = {"available " + answering.address(),
                                   "unavailable " + silent.address(), "all checked"};
@@ -261,11 +275,14 @@ void TestFirewallChecker::repeatedChecksOfSilentServerKeepDescriptorsBounded()
     QVERIFY(silent.start());
     const int before = openFileDescriptors();
 
+    TestClock clock;
     for (int round = 0; round < 30; ++round) {
-        QPointer<FirewallChecker> checker = new FirewallChecker;
+        QPointer<FirewallChecker> checker = new FirewallChecker(clock);
         checker->setProbeDeadlineMs(50);
         connect(checker, &FirewallChecker::allTargetsChecked, checker, &QObject::deleteLater);
         checker->checkTargets(numbered({silent.address()}));
+        QTRY_COMPARE_WITH_TIMEOUT(silent.connectionCount(), round + 1, outcomeTimeout);
+        clock.advance(50);
         QTRY_VERIFY_WITH_TIMEOUT(checker.isNull(), outcomeTimeout);
     }
 

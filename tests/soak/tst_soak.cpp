@@ -1,3 +1,4 @@
+#include "core/clock.h"
 #include "faketwitch.h"
 #include "launcher/channelboard.h"
 #include "launcher/clientconfig.h"
@@ -169,7 +170,7 @@ void TestSoak::channelRefreshCycles()
         twitch.answerGame(gameId, twitch.pictureUrl(QStringLiteral("/art.png")));
     }
     configure(addresses);
-    ChannelBoard board;
+    ChannelBoard board(Clock::system());
     board.setConfiguration(m_config);
     QSignalSpy available(&board, &ChannelBoard::channelAvailable);
     QSignalSpy online(&board, &ChannelBoard::channelOnline);

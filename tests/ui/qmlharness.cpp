@@ -1,5 +1,6 @@
 #include "qmlharness.h"
 
+#include "app/picturebuttonaccessible.h"
 #include "launcher/loginproblem.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ QmlHarness::QmlHarness() = default;
 bool QmlHarness::load(QObject *launcher, QQuickImageProvider *provider)
 {
     LoginProblem::registerQmlType();
+    PictureButtonAccessible::install();
     m_engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), launcher);
     m_engine.addImageProvider(QStringLiteral("vandrel"), provider);
     m_engine.load(QUrl(QStringLiteral("qrc:/res/qml/main.qml")));

@@ -49,6 +49,8 @@ private slots:
     void stateChangesRenameTheChannel();
     void pressActionPressesTheButton();
     void statesFollowTheControl();
+    void startButtonFollowsItsState_data();
+    void startButtonFollowsItsState();
     void keyHelpIsDescribedInWords();
 
 private:
@@ -202,9 +204,8 @@ void TestAccessibility::pressActionPressesTheButton()
     QCOMPARE(m_launcher->calls(), QStringList({"tryOrder()", "startGame(3)"}));
 }
 
-// What a screen reader asks of a node besides its name: the password field names itself
-// (also with text in it and the focus on it), and a start button that cannot be used is
-// not offered as a place for the focus.
+// What a screen reader asks of the password field besides its name: it names itself also
+// with text in it and the focus on it.
 void TestAccessibility::statesFollowTheControl()
 {
     QQuickItem *passwordField = m_ui->item(QStringLiteral("loginForm.passwordField"));
@@ -214,22 +215,64 @@ void TestAccessibility::statesFollowTheControl()
     QVERIFY(password);
     QCOMPARE(password->text(QAccessible::Name), QStringLiteral("Password"));
     QVERIFY(password->state().passwordEdit);
+}
+
+void TestAccessibility::startButtonFollowsItsState_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("online") << Setup([](RecordingLauncher *launcher, QmlHarness *) {
+        launcher->setCheckedChannels({0});
+        emit launcher->controlConnectionAvailable(0);
+    }) << "Button: Start Channel 1, online"
+                            << true << QStringList{"startGame(0)"};
+    QTest::newRow("offline") << Setup([](RecordingLauncher *launcher, QmlHarness *) {
+        launcher->setCheckedChannels({1});
+    }) << "Button: Start Channel 2, offline"
+                             << false << QStringList();
+    QTest::newRow("checking") << Setup([](RecordingLauncher *, QmlHarness *) {})
+                              << "Button: Start Channel 3, checking" << false << QStringList();
+    // The node a screen reader already holds follows the button too.
+    QTest::newRow("gone offline") << Setup([](RecordingLauncher *launcher, QmlHarness *ui) {
+        launcher->setCheckedChannels({3});
+        emit launcher->controlConnectionAvailable(3);
+        QAccessible::queryAccessibleInterface(ui->item(QStringLiteral("mainForm.gameButtonFour")));
+        emit launcher->controlConnectionUnavailable(3);
+    }) << "Button: Start Channel 4, offline"
+                                  << false << QStringList();
+}
+
+// A start button that cannot be used is reported disabled, is no place for the focus and
+// offers no action; one that can be used is enabled, focusable and pressed by Press.
+void TestAccessibility::startButtonFollowsItsState()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, line);
+    QFETCH(bool, usable);
+    QFETCH(QStringList, calls);
 
     QVERIFY(m_ui->showChannelScreen(m_launcher));
-    m_launcher->setCheckedChannels({0, 1});
-    emit m_launcher->controlConnectionAvailable(0);
+    setup(m_launcher, m_ui.get());
     tree(m_ui->window());
-    struct Expected {
-        QString line;
-        bool usable;
-    };
-    for (const Expected &button : {Expected{"Button: Start Channel 1, online", true},
-                                   Expected{"Button: Start Channel 2, offline", false},
-                                   Expected{"Button: Start Channel 3, checking", false}}) {
-        QAccessibleInterface *node = m_nodes.value(button.line);
-        QVERIFY2(node, qPrintable(button.line));
-        QCOMPARE(bool(node->state().focusable), button.usable);
-    }
+    QAccessibleInterface *node = m_nodes.value(line);
+    QVERIFY2(node, qPrintable(line));
+    QCOMPARE(node->role(), QAccessible::Button);
+    QCOMPARE(bool(node->state().disabled), !usable);
+    QCOMPARE(bool(node->state().focusable), usable);
+    QVERIFY(node->actionInterface());
+    const QStringList expectedActions =
+        usable ? QStringList{QAccessibleActionInterface::pressAction(),
+                             QAccessibleActionInterface::setFocusAction()}
+               : QStringList();
+    QCOMPARE(node->actionInterface()->actionNames(), expectedActions);
+    QVERIFY(node->rect().isValid());
+
+    m_launcher->clearCalls();
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_launcher->calls(), calls);
 }
 
 void TestAccessibility::keyHelpIsDescribedInWords()

@@ -2,6 +2,7 @@
 #include "launcher/sitelogin.h"
 #include "launcher/vandrel.h"
 #include "qmlharness.h"
+#include "testclock.h"
 #include "testenvironment.h"
 #include "testhttpsserver.h"
 #include "testservicesite.h"
@@ -65,13 +66,14 @@ private slots:
     void settingsFileFailureTold();
 
 private:
-    void startLauncher(std::shared_ptr<CredentialStore> store);
+    void startLauncher(std::shared_ptr<CredentialStore> store, Clock &clock = Clock::system());
     void submitLogin(const QString &username, const QString &password);
     void verifyFixedSize(const QSize &size);
 
     std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<QmlHarness> m_ui;
     Vandrel *m_vandrel = nullptr;
+    TestClock m_clock;
 };
 
 void TestMainWindow::init()
@@ -84,11 +86,11 @@ void TestMainWindow::init()
 }
 
 // A start of the program: a fresh window over a fresh launcher object.
-void TestMainWindow::startLauncher(std::shared_ptr<CredentialStore> store)
+void TestMainWindow::startLauncher(std::shared_ptr<CredentialStore> store, Clock &clock)
 {
     m_ui.reset();
     m_ui = std::make_unique<QmlHarness>();
-    m_vandrel = new Vandrel(std::move(store));
+    m_vandrel = new Vandrel(std::move(store), clock);
     QVERIFY(m_ui->load(m_vandrel));
 }
 
@@ -354,6 +356,7 @@ void TestMainWindow::loginFormBusyUntilTheAnswer()
     QVERIFY(server.start());
     server.answerHostile("", HostileAnswer::Kind::Silence);
     qputenv("VANDREL_SITE_URL", server.baseUrl().toUtf8());
+    startLauncher(std::make_shared<MemoryCredentialStore>(), m_clock);
     m_vandrel->findChild<SiteLogin *>()->setTransferTimeoutMs(2000);
     QSignalSpy busy(m_vandrel, &Vandrel::loginBusyChanged);
     auto formState = [&] {
@@ -373,7 +376,10 @@ void TestMainWindow::loginFormBusyUntilTheAnswer()
     m_ui->click(QStringLiteral("loginForm.loginButton"));
     m_ui->item("loginForm.passwordField")->forceActiveFocus();
     QTest::keyClick(m_ui->window(), Qt::Key_Return);
+    m_clock.advance(1999);
+    QCOMPARE(formState(), (QVariantList{true, true, true, true}));
 
+    m_clock.advance(1);
     QTRY_VERIFY_WITH_TIMEOUT(m_ui->property("loginFailed", "opened").toBool(), outcomeTimeout);
     QCOMPARE(formState(), (QVariantList{false, false, false, false}));
     QCOMPARE(busy, (QList<QList<QVariant>>{{true}, {false}}));
