@@ -60,9 +60,10 @@ int main(int argc, char *argv[])
     // A raster console window; a GL-capable one loads the whole OpenGL stack at start-up.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
     // Qt polls the network interfaces every 10 s while a network manager exists; the
-    // launcher has no use for it, and the polls wake it between refreshes.
+    // launcher has no use for it, and the polls wake it between refreshes. Once a day, as a
+    // negative interval would make Qt warn of it in the log.
     if (!qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT"))
-        qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
+        qputenv("QT_BEARER_POLL_TIMEOUT", "86400000");
     const std::unique_ptr<QApplication> application = startApplication(argc, argv);
     QApplication &app = *application;
     installTranslations(app);

@@ -19,7 +19,10 @@ GameSession::~GameSession()
 {
     if (!m_process)
         return;
+    // Killed as QProcess's own destructor would, without its warning in the member's log.
     m_process->disconnect(this);
+    m_process->kill();
+    m_process->waitForFinished(m_processWaitMs);
     delete m_process;
 }
 

@@ -108,7 +108,8 @@ log_has "$work/launcher2.log" "Trying to login as \"$member\"" || fail "no autom
 screenshot "$shots/5-automatic-login.png"
 
 step "a termination request during a game ends the run as Quit does"
-wait_until 60 "six availability reports" has_lines "$work/launcher2.log" "MainWindow: " 6
+# The automatic login may check every channel before the channel screen is made.
+wait_until 60 "six availability reports" has_lines "$work/launcher2.log" "Control server of channel" 6
 rm -f "$pid_file"
 click "$window" "$(button_x 3)" 597
 wait_until 30 "the streaming client" client_running
