@@ -19,6 +19,17 @@
 #include <malloc.h>
 #endif
 
+namespace
+{
+
+// The tiles may be drawn on a screen of a higher scale than 1.
+QSize keptSizeOnScreen(int width, int height)
+{
+    return BoxArt::keptSize(QSize(width, height), qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
+} // namespace
+
 BoxArtFetcher::BoxArtFetcher(HelixTransport &transport, Clock &clock, QObject *parent)
     : QObject(parent), m_transport(transport), m_clock(clock)
 {
@@ -55,9 +66,7 @@ void BoxArtFetcher::request(int gameNo, const QString &channel, const QString &g
 
     const QString boxArtTemplate = m_boxArtTemplates.value(gameId);
     const QString imageUrl = HelixAnswer::sizedBoxArtAddress(boxArtTemplate, width, height);
-    // The tiles may be drawn on a screen of a higher scale than 1.
-    const QSize largest =
-        BoxArt::keptSize(QSize(width, height), qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    const QSize largest = keptSizeOnScreen(width, height);
     const QPixmap kept = m_pictures.find(imageUrl, largest);
     if (!boxArtTemplate.isEmpty() && !kept.isNull()) {
         qDebug() << "Returning image for channel" << channel;
@@ -99,9 +108,7 @@ void BoxArtFetcher::requestKept(int gameNo, const QString &channel, const QStrin
         if (!pixmap.isNull())
             emit keptPictureGot(gameNo, channel, pixmap);
     });
-    const QSize largest =
-        BoxArt::keptSize(QSize(width, height), qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
-    decoding->setFuture(QtConcurrent::run(&BoxArt::decode, bytes, largest));
+    decoding->setFuture(QtConcurrent::run(&BoxArt::decode, bytes, keptSizeOnScreen(width, height)));
 }
 
 QUrl BoxArtFetcher::liveStatesAddress() const

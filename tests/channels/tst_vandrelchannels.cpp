@@ -306,8 +306,10 @@ void TestVandrelChannels::rotatingLargeBoxArtKeepsEachChannelsPicture()
             twitch->setLive(channel, game);
             const QString path = "/art/" + game + "-{width}x{height}.png";
             twitch->answerGame(game, twitch->pictureUrl(path));
-            QImage art(2000, 2000, QImage::Format_RGB32);
-            art.fill(colour(refresh, gameNo));
+            // A one-colour palette makes the test's own encoding quick.
+            QImage art(2000, 2000, QImage::Format_Indexed8);
+            art.setColorTable({colour(refresh, gameNo).rgb()});
+            art.fill(0);
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);

@@ -1,8 +1,10 @@
 #include "heldcredentialstore.h"
 #include "launcher/credentialstore.h"
 #include "launcher/keychaincredentialstore.h"
+#include "launcher/sitelogin.h"
 #include "launcher/vandrel.h"
 #include "logcapture.h"
+#include "testclock.h"
 #include "testenvironment.h"
 #include "testhttpsserver.h"
 #include "testservicesite.h"
@@ -324,9 +326,13 @@ void TestLogin::loginWithoutAnswerKeepsSavedLogin()
     seedSavedLogin("alice", password);
     const QJsonObject before = readJson(m_home->settingsFilePath());
 
-    Vandrel vandrel(m_store);
+    TestClock clock;
+    Vandrel vandrel(m_store, clock);
     LoginWatcher watcher(vandrel);
     QSignalSpy problems(&vandrel, &Vandrel::loginProblem);
+    // The site takes the connection and never says a word.
+    QTRY_VERIFY(closed.hasPendingConnections());
+    clock.advance(SiteLogin::defaultTransferTimeoutMs);
     QVERIFY(watcher.waitForOutcome());
 
     QCOMPARE(emissions(watcher.failed), (QList<QList<QVariant>>{{"alice", password}}));
