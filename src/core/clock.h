@@ -17,8 +17,8 @@ public:
     virtual qint64 currentMSecsSinceEpoch() const = 0;
     QDateTime currentDateTimeUtc() const;
 
-    // Calls `action` on `context`'s thread once `delayMs` have passed on this clock; never
-    // once `context` is gone.
+    // Calls `action` once `delayMs` have passed on this clock; never once `context`, an
+    // object of the calling thread, is gone.
     virtual void singleShot(int delayMs, const QObject *context, std::function<void()> action) = 0;
 
     // The system's clock, with Qt's timers for the waits.
