@@ -41,7 +41,8 @@ build=${BENCH_BUILD_DIR:-$root/build-bench}
 if [ -z "${VANDREL_BENCH_MEASURING:-}" ]; then
     "$root/tools/install-deps.sh"
     command -v python3 >/dev/null || { apt-get update && apt-get install -y python3; }
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANDREL_BENCH=ON >/dev/null
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANDREL_BENCH=ON \
+        -DVANDREL_ALLOW_EXAMPLE_ADDRESSES=ON >/dev/null
     cmake --build "$build" -j2 --target vandrel-launcher vandrel-service-sim \
         vandrel-demo-client vandrel-bench-minimal vandrel-bench-probe
     mkdir -p "$out"

@@ -91,14 +91,10 @@ QUrl BoxArtFetcher::gameAddress(const QString &gameId) const
 void BoxArtFetcher::requestKept(int gameNo, const QString &channel, const QString &gameId,
                                 int width, int height)
 {
-    if (!m_diskCache || gameId.isEmpty())
+    const QUrl imageUrl = keptPictureAddress(gameId, width, height);
+    if (imageUrl.isEmpty())
         return;
-    const QString boxArtTemplate = HelixAnswer::boxArtTemplate(
-        m_diskCache->read(gameAddress(gameId), HelixTransport::maxAnswerBytes));
-    const QString imageUrl = HelixAnswer::sizedBoxArtAddress(boxArtTemplate, width, height);
-    if (!m_transport.isWebAddress(QUrl(imageUrl, QUrl::TolerantMode)))
-        return;
-    const QByteArray bytes = m_diskCache->read(QUrl(imageUrl, QUrl::TolerantMode), maxPictureBytes);
+    const QByteArray bytes = m_diskCache->read(imageUrl, maxPictureBytes);
     if (bytes.isEmpty())
         return;
     auto *decoding = new QFutureWatcher<QImage>(this);
@@ -126,6 +122,29 @@ QByteArray BoxArtFetcher::keptLiveStates() const
 {
     return m_diskCache ? m_diskCache->read(liveStatesAddress(), HelixTransport::maxAnswerBytes)
                        : QByteArray();
+}
+
+QUrl BoxArtFetcher::keptPictureAddress() const
+{
+    const QHash<QString, HelixAnswer::ChannelState> channels =
+        HelixAnswer::liveChannels(keptLiveStates());
+    for (const HelixAnswer::ChannelState &channel : channels) {
+        const QUrl address = keptPictureAddress(channel.gameId, 1, 1);
+        if (!address.isEmpty())
+            return address;
+    }
+    return {};
+}
+
+QUrl BoxArtFetcher::keptPictureAddress(const QString &gameId, int width, int height) const
+{
+    if (!m_diskCache || gameId.isEmpty())
+        return {};
+    const QString boxArtTemplate = HelixAnswer::boxArtTemplate(
+        m_diskCache->read(gameAddress(gameId), HelixTransport::maxAnswerBytes));
+    const QUrl address(HelixAnswer::sizedBoxArtAddress(boxArtTemplate, width, height),
+                       QUrl::TolerantMode);
+    return m_transport.isWebAddress(address) ? address : QUrl();
 }
 
 void BoxArtFetcher::fetchGame(const QString &gameId)

@@ -50,6 +50,9 @@ public:
     // The latest live-state answer, kept on disk for the next start.
     void keepLiveStates(const QByteArray &streamsAnswer);
     QByteArray keptLiveStates() const;
+    // A picture address of a game the last kept live-state answer named, empty when the disk
+    // cache knows none: the host where the next pictures are likely to come from.
+    QUrl keptPictureAddress() const;
 
 signals:
     void pictureGot(int gameNo, QString channel, QPixmap pixmap);
@@ -70,6 +73,9 @@ private:
     };
 
     QUrl gameAddress(const QString &gameId) const;
+    // The address of game `gameId`'s picture at that size by its kept games answer, empty
+    // when none is kept or it names no web address.
+    QUrl keptPictureAddress(const QString &gameId, int width, int height) const;
     QUrl liveStatesAddress() const;
     // Asks for the game's box-art address, in one request with the other games asked in
     // the same pass of the event loop.

@@ -57,8 +57,13 @@ public:
     void get(const QUrl &url, qint64 maxBodyBytes, const Handler &handler);
     bool hasRepliesInFlight() const { return m_sender.repliesInFlight() > 0; }
     void dropConnections();
-    // Connects to the API while other work runs, with the requests' TLS configuration.
+    // Connects to the API, or to the host of `url`, while other work runs, with the
+    // requests' TLS configuration.
     void connectAhead(const QSslConfiguration &tls) { m_sender.connectAhead(QUrl(m_apiBase), tls); }
+    void connectAhead(const QUrl &url, const QSslConfiguration &tls)
+    {
+        m_sender.connectAhead(url, tls);
+    }
 
 signals:
     // Nothing is in flight any more.

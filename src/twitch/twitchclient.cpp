@@ -74,6 +74,15 @@ void TwitchClient::sendLiveStateRequest()
                      });
 }
 
+void TwitchClient::connectAhead(const QSslConfiguration &tls)
+{
+    m_transport->connectAhead(tls);
+    // Pictures of games new since the last run most likely come from the same host.
+    const QUrl pictureAddress = m_boxArt->keptPictureAddress();
+    if (!pictureAddress.isEmpty())
+        m_transport->connectAhead(pictureAddress, tls);
+}
+
 void TwitchClient::requestLastKnownBoxArt(int gameNo, const QString &channel, int width, int height)
 {
     const QString gameId =

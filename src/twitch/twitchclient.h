@@ -42,8 +42,9 @@ public:
     int transferTimeoutMs() const { return m_transport->transferTimeoutMs(); }
     void setTransferTimeoutMs(int milliseconds) { m_transport->setTransferTimeoutMs(milliseconds); }
 
-    // Connects to the API ahead of the first request, while the login runs.
-    void connectAhead(const QSslConfiguration &tls) { m_transport->connectAhead(tls); }
+    // Connects to the API ahead of the first request, while the login runs, and to the
+    // picture host of the last run's games.
+    void connectAhead(const QSslConfiguration &tls);
     // Drops the kept connections, which lead nowhere after the computer slept.
     void dropConnections() { m_transport->dropConnections(); }
 

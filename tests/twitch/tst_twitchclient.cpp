@@ -105,6 +105,7 @@ private slots:
     void oneGamesRequestForTheNewGames();
     void connectionMadeAheadAndKept();
     void lastKnownBoxArtFromDiskOnly();
+    void pictureHostConnectedAheadFromLastRun();
     void rateLimitHoldsHelixRequestsUntilReset();
     void rateLimitPauseIsBounded_data();
     void rateLimitPauseIsBounded();
@@ -527,6 +528,36 @@ void TestTwitchClient::lastKnownBoxArtFromDiskOnly()
     QCOMPARE(lastKnown(*client, QStringLiteral("Vandrel_live"), false).count(), 0);
     QVERIFY(twitch->api().requests().isEmpty());
     QVERIFY(twitch->pictures().requests().isEmpty());
+}
+
+// A warm start also connects to the picture host of the last run's games, so that a game
+// new since then has its picture a handshake sooner; a cold start knows no such host.
+void TestTwitchClient::pictureHostConnectedAheadFromLastRun()
+{
+    QTemporaryDir cacheFolder;
+    twitch->pictures().setKeepAlive(true);
+    twitch->setLive(QStringLiteral("Vandrel_TV"), gameId);
+    twitch->answerGame(gameId, twitch->pictureUrl(QStringLiteral("/art-{width}x{height}.png")));
+    twitch->servePicture(QStringLiteral("/art-150x200.png"),
+                         FakeTwitch::encodedImage(QSize(15, 20), "PNG"));
+    {
+        auto client = newClient();
+        client->setCacheDirectory(cacheFolder.path());
+        client->connectAhead(ServiceAddresses::tlsConfiguration());
+        QTRY_COMPARE_WITH_TIMEOUT(twitch->api().counts().handshakes, 1, timeout);
+        QVERIFY(reportLive(*client, QStringLiteral("Vandrel_TV")));
+        QCOMPARE(twitch->pictures().counts().connections, 0);
+        QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
+        client->requestBoxArt(0, QStringLiteral("Vandrel_TV"), 150, 200);
+        QVERIFY(images.wait(timeout));
+    }
+    const int picturesAsked = twitch->pictures().counts().requests;
+
+    auto client = newClient();
+    client->setCacheDirectory(cacheFolder.path());
+    client->connectAhead(ServiceAddresses::tlsConfiguration());
+    QTRY_COMPARE_WITH_TIMEOUT(twitch->pictures().counts().handshakes, 2, timeout);
+    QCOMPARE(twitch->pictures().counts().requests, picturesAsked);
 }
 
 void TestTwitchClient::rateLimitHoldsHelixRequestsUntilReset()
