@@ -115,8 +115,10 @@ Rectangle {
 
         readonly property var ordinals: ["One", "Two", "Three", "Four", "Five", "Six"]
 
-        // The arrow keys move between neighbouring start buttons.
+        // The arrow keys move between neighbouring start buttons, and up to the one control
+        // above them.
         onItemAdded: {
+            item.button.KeyNavigation.up = orderButton
             var before = itemAt(index - 1)
             var after = itemAt(index + 1)
             if (before) {

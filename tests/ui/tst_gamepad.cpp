@@ -268,6 +268,9 @@ void TestGamepad::drive_data()
     QTest::newRow("channels: left back") << true << ""
                                          << "Down Down Right Right Left"
                                          << "gameButtonThree" << none << false;
+    QTest::newRow("channels: up from a start button") << true << ""
+                                                      << "Down Down Right Right Up"
+                                                      << "orderButton" << none << false;
     QTest::newRow("channels: left of the first") << true << ""
                                                  << "Down Down Left"
                                                  << "orderButton" << none << false;
