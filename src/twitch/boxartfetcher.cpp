@@ -129,7 +129,7 @@ QUrl BoxArtFetcher::keptPictureAddress() const
     const QHash<QString, HelixAnswer::ChannelState> channels =
         HelixAnswer::liveChannels(keptLiveStates());
     for (const HelixAnswer::ChannelState &channel : channels) {
-        const QUrl address = keptPictureAddress(channel.gameId, 1, 1);
+        QUrl address = keptPictureAddress(channel.gameId, 1, 1);
         if (!address.isEmpty())
             return address;
     }
