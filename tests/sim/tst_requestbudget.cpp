@@ -1,8 +1,10 @@
+#include "launcher/channellistmodel.h"
 #include "launcher/credentialstore.h"
 #include "launcher/vandrel.h"
 #include "simprocess.h"
 #include "testenvironment.h"
 
+#include <QQuickImageProvider>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,12 +45,37 @@ public:
     }
 
     // The login and its first refresh, until every channel has its state and picture.
-    bool logIn()
+    bool logIn() { return startLogIn() && complete(); }
+
+    bool startLogIn()
     {
         clear();
         QSignalSpy loggedIn(vandrel.get(), &Vandrel::loginSuccessful);
         vandrel->tryLogin(QStringLiteral("demo"), QStringLiteral("demo"));
-        return loggedIn.wait(timeout) && complete();
+        return loggedIn.wait(timeout);
+    }
+
+    // Every tile has a picture while its live state is still unknown.
+    bool showsPicturesWhileChecking()
+    {
+        const ChannelListModel &model = *vandrel->channels();
+        QQuickImageProvider &provider = *vandrel;
+        return QTest::qWaitFor(
+            [&] {
+                for (int gameNo = 0; gameNo < channelCount; ++gameNo) {
+                    const QModelIndex row = model.index(gameNo);
+                    const int revision = row.data(ChannelListModel::PictureRevisionRole).toInt();
+                    QSize size;
+                    if (revision == 0 || row.data(ChannelListModel::LiveStateKnownRole).toBool() ||
+                        provider
+                            .requestPixmap(QStringLiteral("%1/%2").arg(gameNo).arg(revision), &size,
+                                           QSize())
+                            .isNull())
+                        return false;
+                }
+                return true;
+            },
+            timeout);
     }
 
     bool refresh()
@@ -111,6 +138,8 @@ private slots:
 
 private:
     Requests requests();
+    // Sends the simulator a command and waits for the line it logs for it.
+    void command(const QString &line, const QString &logged);
 
     SimProcess m_sim;
     std::unique_ptr<TemporaryHome> m_home;
@@ -151,11 +180,17 @@ void TestRequestBudget::onlyWhatChangedIsAsked()
     QCOMPARE(used.helix, 2);
     QCOMPARE(used.boxArt, 1);
 
-    // The next start: box art from the cache folder, after the live-state request only.
+    // The next start: until the live-state answer, every tile shows the last run's box art
+    // from the cache folder and says it is checking; then the live-state request only.
     screen.reset();
     start = requests();
     screen = std::make_unique<ChannelScreen>();
-    QVERIFY(screen->logIn());
+    command(QStringLiteral("hold helix"), QStringLiteral("Helix: holds its answers"));
+    QVERIFY(screen->startLogIn());
+    QVERIFY(screen->showsPicturesWhileChecking());
+    QCOMPARE(screen->online.count() + screen->offline.count(), 0);
+    command(QStringLiteral("release helix"), QStringLiteral("Helix: answers again"));
+    QVERIFY(screen->complete());
     used = requests() - start;
     QCOMPARE(used.site, 1);
     QCOMPARE(used.helix, 1);
@@ -179,6 +214,17 @@ Requests TestRequestBudget::requests()
     while (lines.hasNext())
         last = lines.next();
     return {last.captured(1).toInt(), last.captured(2).toInt(), last.captured(3).toInt()};
+}
+
+void TestRequestBudget::command(const QString &line, const QString &logged)
+{
+    const int linesBefore = m_sim.log().count(logged);
+    QSignalSpy loggedSpy(&m_sim.process(), &QProcess::readyReadStandardError);
+    m_sim.process().write((line + QLatin1Char('\n')).toUtf8());
+    QDeadlineTimer deadline(timeout);
+    while (m_sim.log().count(logged) == linesBefore && !deadline.hasExpired())
+        loggedSpy.wait(1000);
+    QVERIFY2(m_sim.log().count(logged) > linesBefore, qPrintable(line));
 }
 
 QTEST_MAIN(TestRequestBudget)

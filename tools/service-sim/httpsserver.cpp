@@ -141,7 +141,21 @@ void HttpsServer::serveNextRequest(QSslSocket *socket)
     connection.buffer.remove(0, headEnd + 4 + bodyBytes);
     connection.answering = true;
     ++m_counts.requests;
+    if (m_held) {
+        m_heldRequests.append({socket, request});
+        return;
+    }
     respond(socket, request);
+}
+
+void HttpsServer::release()
+{
+    m_held = false;
+    const QList<QPair<QPointer<QSslSocket>, Request>> held = std::exchange(m_heldRequests, {});
+    for (const auto &[socket, request] : held) {
+        if (socket)
+            respond(socket, request);
+    }
 }
 
 void HttpsServer::respond(QSslSocket *socket, const Request &request)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTcpServer>
@@ -52,6 +53,9 @@ public:
     QByteArray name() const { return m_name; }
     void setKeepAlive(bool keepAlive) { m_keepAlive = keepAlive; }
     void setAnswerDelay(int milliseconds) { m_answerDelayMs = milliseconds; }
+    // While held, requests are read and answered only once the server is released.
+    void hold() { m_held = true; }
+    void release();
     const Counts &counts() const { return m_counts; }
 
 protected:
@@ -75,6 +79,8 @@ private:
     Handler m_handler;
     bool m_keepAlive = false;
     int m_answerDelayMs = 0;
+    bool m_held = false;
+    QList<QPair<QPointer<QSslSocket>, Request>> m_heldRequests;
     PublicAddress m_publicAddress;
     Counts m_counts;
     QHash<QSslSocket *, Connection> m_connections;

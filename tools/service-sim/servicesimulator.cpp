@@ -187,6 +187,18 @@ void ServiceSimulator::runCommand(const QString &command)
         logCounts();
         return;
     }
+    if ((verb == QLatin1String("hold") || verb == QLatin1String("release")) && words.size() == 2) {
+        // The servers' names end in a colon for their log lines.
+        const QByteArray name = words.at(1).toLower().toLatin1() + ':';
+        for (HttpsServer *server : httpsServers()) {
+            if (server->name().toLower() != name)
+                continue;
+            verb == QLatin1String("hold") ? server->hold() : server->release();
+            qDebug() << server->name().constData()
+                     << (verb == QLatin1String("hold") ? "holds its answers" : "answers again");
+            return;
+        }
+    }
     const int channel = words.size() > 1 ? ChannelCatalog::indexOf(words.at(1)) : -1;
     if (verb == QLatin1String("switch") && words.size() == 2 && channel >= 0) {
         m_helix->switchGame(channel);
@@ -197,7 +209,8 @@ void ServiceSimulator::runCommand(const QString &command)
     if ((verb != QLatin1String("drop") && verb != QLatin1String("cut")) || words.size() > 2 ||
         (words.size() == 2 && channel < 0)) {
         qWarning() << "Unknown command" << command
-                   << "- use drop [CHANNEL], cut [CHANNEL], switch CHANNEL or counts";
+                   << "- use drop [CHANNEL], cut [CHANNEL], switch CHANNEL, hold SERVER,"
+                   << "release SERVER or counts";
         return;
     }
     endSessions(channel, verb == QLatin1String("drop"));

@@ -106,9 +106,11 @@ SimOptions parseSimOptions(const QCoreApplication &app)
         "demo (password demo).\n"
         "Standard input takes the commands \"drop [CHANNEL]\" (send DISCONNECT and close\n"
         "the sessions), \"cut [CHANNEL]\" (close them without a word), \"switch CHANNEL\"\n"
-        "(the channel shows a game no other channel shows, or its own again) and \"counts\"\n"
-        "(log the HTTPS requests, connections and TLS handshakes so far); SIGUSR1 drops\n"
-        "every session. SIGINT and SIGTERM stop the simulator; the counts are logged then too."));
+        "(the channel shows a game no other channel shows, or its own again), \"hold SERVER\"\n"
+        "and \"release SERVER\" (site, helix or boxart: keep its answers back until released)\n"
+        "and \"counts\" (log the HTTPS requests, connections and TLS handshakes so far);\n"
+        "SIGUSR1 drops every session. SIGINT and SIGTERM stop the simulator; the counts are\n"
+        "logged then too."));
     parser.addHelpOption();
     parser.addOptions({
         {"member", "A member who may log in (repeatable).", "user:password"},
