@@ -42,14 +42,11 @@ while [ $# -gt 0 ]; do
     esac
 done
 build=${BENCH_BUILD_DIR:-$root/build-bench}
+# shellcheck source=lib.sh
+source "$root/bench/lib.sh"
 
 if [ -z "${VANDREL_BENCH_MEASURING:-}" ]; then
-    "$root/tools/install-deps.sh"
-    command -v python3 >/dev/null || { apt-get update && apt-get install -y python3; }
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANDREL_BENCH=ON \
-        -DVANDREL_ALLOW_EXAMPLE_ADDRESSES=ON >/dev/null
-    cmake --build "$build" -j2 --target vandrel-launcher vandrel-service-sim \
-        vandrel-demo-client vandrel-bench-minimal vandrel-bench-probe
+    bench_build "$build"
     mkdir -p "$out"
     echo "Results and logs go to $out"
     # The launcher saves the member's password, so it gets a keyring of its own.
@@ -61,11 +58,7 @@ fi
 
 # shellcheck source=../tools/demo/lib.sh
 source "$root/tools/demo/lib.sh"
-SIM_BIN="$build/tools/service-sim/vandrel-service-sim"
-LAUNCHER_BIN="$build/src/vandrel-launcher"
-CLIENT_BIN="$build/tools/demo-client/vandrel-demo-client"
-MINIMAL_BIN="$build/bench/vandrel-bench-minimal"
-PROBE_BIN="$build/bench/vandrel-bench-probe"
+bench_programs "$build"
 
 work=$(mktemp -d)
 trap 'cleanup_all; rm -rf "$work"' EXIT
