@@ -91,10 +91,12 @@ QUrl BoxArtFetcher::gameAddress(const QString &gameId) const
 void BoxArtFetcher::requestKept(int gameNo, const QString &channel, const QString &gameId,
                                 int width, int height)
 {
-    const QUrl imageUrl = keptPictureAddress(gameId, width, height);
-    if (imageUrl.isEmpty())
+    const QString boxArtTemplate = keptBoxArtTemplate(gameId);
+    if (boxArtTemplate.isEmpty())
         return;
-    const QByteArray bytes = m_diskCache->read(imageUrl, maxPictureBytes);
+    const QByteArray bytes = m_diskCache->read(
+        QUrl(HelixAnswer::sizedBoxArtAddress(boxArtTemplate, width, height), QUrl::TolerantMode),
+        maxPictureBytes);
     if (bytes.isEmpty())
         return;
     auto *decoding = new QFutureWatcher<QImage>(this);
@@ -129,35 +131,30 @@ QUrl BoxArtFetcher::keptPictureAddress() const
     const QHash<QString, HelixAnswer::ChannelState> channels =
         HelixAnswer::liveChannels(keptLiveStates());
     for (const HelixAnswer::ChannelState &channel : channels) {
-        QUrl address = keptPictureAddress(channel.gameId, 1, 1);
-        if (!address.isEmpty())
-            return address;
+        const QString boxArtTemplate = keptBoxArtTemplate(channel.gameId);
+        if (!boxArtTemplate.isEmpty())
+            return QUrl(HelixAnswer::sizedBoxArtAddress(boxArtTemplate, 1, 1), QUrl::TolerantMode);
     }
     return {};
 }
 
-QUrl BoxArtFetcher::keptPictureAddress(const QString &gameId, int width, int height) const
+QString BoxArtFetcher::keptBoxArtTemplate(const QString &gameId) const
 {
     if (!m_diskCache || gameId.isEmpty())
         return {};
     const QString boxArtTemplate = HelixAnswer::boxArtTemplate(
         m_diskCache->read(gameAddress(gameId), HelixTransport::maxAnswerBytes));
-    const QUrl address(HelixAnswer::sizedBoxArtAddress(boxArtTemplate, width, height),
-                       QUrl::TolerantMode);
-    return m_transport.isWebAddress(address) ? address : QUrl();
+    const QUrl address(HelixAnswer::sizedBoxArtAddress(boxArtTemplate, 1, 1), QUrl::TolerantMode);
+    return m_transport.isWebAddress(address) ? boxArtTemplate : QString();
 }
 
 void BoxArtFetcher::fetchGame(const QString &gameId)
 {
-    if (m_diskCache) {
-        // Only answers that named a web address are kept; a damaged file is asked anew.
-        const QString keptTemplate = HelixAnswer::boxArtTemplate(
-            m_diskCache->read(gameAddress(gameId), HelixTransport::maxAnswerBytes));
-        const QString keptAddress = HelixAnswer::sizedBoxArtAddress(keptTemplate, 1, 1);
-        if (m_transport.isWebAddress(QUrl(keptAddress, QUrl::TolerantMode))) {
-            fetchBoxArt(gameId, keptTemplate);
-            return;
-        }
+    // Only answers that named a web address are kept; a damaged file is asked anew.
+    const QString keptTemplate = keptBoxArtTemplate(gameId);
+    if (!keptTemplate.isEmpty()) {
+        fetchBoxArt(gameId, keptTemplate);
+        return;
     }
     m_gamesToAsk.append(gameId);
     if (m_gamesToAsk.size() == 1) {

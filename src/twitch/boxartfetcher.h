@@ -73,9 +73,9 @@ private:
     };
 
     QUrl gameAddress(const QString &gameId) const;
-    // The address of game `gameId`'s picture at that size by its kept games answer, empty
-    // when none is kept or it names no web address.
-    QUrl keptPictureAddress(const QString &gameId, int width, int height) const;
+    // The box-art address template of game `gameId` by its kept games answer, empty when
+    // none is kept or it names no web address.
+    QString keptBoxArtTemplate(const QString &gameId) const;
     QUrl liveStatesAddress() const;
     // Asks for the game's box-art address, in one request with the other games asked in
     // the same pass of the event loop.

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace
@@ -140,6 +141,8 @@ private:
     Requests requests();
     // Sends the simulator a command and waits for the line it logs for it.
     void command(const QString &line, const QString &logged);
+    // Sends the simulator a command; true once `linesIn` counts more lines in its log.
+    bool sendAndWait(const QString &line, const std::function<int(const QString &)> &linesIn);
 
     SimProcess m_sim;
     std::unique_ptr<TemporaryHome> m_home;
@@ -203,12 +206,7 @@ Requests TestRequestBudget::requests()
         QStringLiteral("^Counts: Site: requests (\\d+) .* Helix: requests (\\d+) .* BoxArt: "
                        "requests (\\d+) .*$"),
         QRegularExpression::MultilineOption);
-    const int linesBefore = m_sim.log().count(countsLine);
-    QSignalSpy logged(&m_sim.process(), &QProcess::readyReadStandardError);
-    m_sim.process().write("counts\n");
-    QDeadlineTimer deadline(timeout);
-    while (m_sim.log().count(countsLine) == linesBefore && !deadline.hasExpired())
-        logged.wait(1000);
+    sendAndWait(QStringLiteral("counts"), [](const QString &log) { return log.count(countsLine); });
     QRegularExpressionMatch last;
     QRegularExpressionMatchIterator lines = countsLine.globalMatch(m_sim.log());
     while (lines.hasNext())
@@ -218,13 +216,20 @@ Requests TestRequestBudget::requests()
 
 void TestRequestBudget::command(const QString &line, const QString &logged)
 {
-    const int linesBefore = m_sim.log().count(logged);
-    QSignalSpy loggedSpy(&m_sim.process(), &QProcess::readyReadStandardError);
+    QVERIFY2(sendAndWait(line, [&logged](const QString &log) { return log.count(logged); }),
+             qPrintable(line));
+}
+
+bool TestRequestBudget::sendAndWait(const QString &line,
+                                    const std::function<int(const QString &)> &linesIn)
+{
+    const int linesBefore = linesIn(m_sim.log());
+    QSignalSpy logged(&m_sim.process(), &QProcess::readyReadStandardError);
     m_sim.process().write((line + QLatin1Char('\n')).toUtf8());
     QDeadlineTimer deadline(timeout);
-    while (m_sim.log().count(logged) == linesBefore && !deadline.hasExpired())
-        loggedSpy.wait(1000);
-    QVERIFY2(m_sim.log().count(logged) > linesBefore, qPrintable(line));
+    while (linesIn(m_sim.log()) == linesBefore && !deadline.hasExpired())
+        logged.wait(1000);
+    return linesIn(m_sim.log()) > linesBefore;
 }
 
 QTEST_MAIN(TestRequestBudget)
