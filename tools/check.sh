@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Static checks: clang-format (any difference fails), clang-tidy over src/ with the
+# Static checks: nothing large, no core dump and no build output tracked by git,
+# clang-format (any difference fails), clang-tidy over src/ with the
 # checks of .clang-tidy (any warning fails) and qmllint over res/qml. Configures, but
 # does not build, build-check/ for the compile commands clang-tidy needs; a source that
 # passed clang-tidy is checked again only when it or a header it includes changed.
@@ -7,6 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 status=0
+
+echo "== repository"
+python3 "$root/tools/check-repository.py" "$root" || status=1
 
 echo "== clang-format"
 mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
@@ -21,5 +25,5 @@ echo "== qmllint"
 mapfile -t documents < <(find res/qml -name '*.qml' | sort)
 /usr/lib/qt5/bin/qmllint "${documents[@]}" || status=1
 
-[ "$status" -eq 0 ] && echo "check: clang-format, clang-tidy and qmllint found nothing"
+[ "$status" -eq 0 ] && echo "check: the repository check, clang-format, clang-tidy and qmllint found nothing"
 exit "$status"
