@@ -632,7 +632,7 @@ BESTELLEN</translation>
     <message>
         <location line="+3"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
-        <translation>Installiere Moonlight, um das zu beheben, oder gib den Pfad seines Programms an: Starte den Launcher mit der Befehlszeilenoption --moonlight-client, gefolgt von diesem Pfad.</translation>
+        <translation>Installiere Moonlight, um das zu beheben, oder gib den Pfad seines Programms an: Starte den Launcher mit der Befehlszeilenoption -⁠-⁠moonlight⁠-⁠client, gefolgt von diesem Pfad.</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -632,7 +632,7 @@ UN JUEGO</translation>
     <message>
         <location line="+3"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
-        <translation>Para solucionarlo, instala Moonlight o indica la ruta de su programa: inicia el lanzador con la opción de línea de comandos --moonlight-client seguida de esa ruta.</translation>
+        <translation>Para solucionarlo, instala Moonlight o indica la ruta de su programa: inicia el lanzador con la opción de línea de comandos -⁠-⁠moonlight⁠-⁠client seguida de esa ruta.</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -632,7 +632,7 @@ UN JEU</translation>
     <message>
         <location line="+3"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
-        <translation>Pour y remédier, installez Moonlight ou indiquez le chemin de son programme : démarrez le lanceur avec l&apos;option de ligne de commande --moonlight-client suivie de ce chemin.</translation>
+        <translation>Pour y remédier, installez Moonlight ou indiquez le chemin de son programme : démarrez le lanceur avec l&apos;option de ligne de commande -⁠-⁠moonlight⁠-⁠client suivie de ce chemin.</translation>
     </message>
     <message>
         <location line="+16"/>

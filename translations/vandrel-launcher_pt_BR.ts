@@ -632,7 +632,7 @@ UM JOGO</translation>
     <message>
         <location line="+3"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
-        <translation>Para corrigir isso, instale o Moonlight ou informe o caminho do programa: inicie o launcher com a opção de linha de comando --moonlight-client seguida desse caminho.</translation>
+        <translation>Para corrigir isso, instale o Moonlight ou informe o caminho do programa: inicie o launcher com a opção de linha de comando -⁠-⁠moonlight⁠-⁠client seguida desse caminho.</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -78,6 +79,22 @@ QStringList placeholders(const QString &text)
         found.append(matches.next().captured());
     found.sort();
     return found;
+}
+
+// Where a window shows the command-line option, a line may not break inside it, or a member
+// who copies it gets it wrong; invisible word joiners keep it whole.
+const QString windowOption = QStringLiteral("--moonlight-client");
+
+bool keepsOptionWhole(const QString &text)
+{
+    static const QRegularExpression option(
+        QStringLiteral("-[\\x{2060}]*-[\\x{2060}]*moonlight[\\x{2060}]*-[\\x{2060}]*client"));
+    const QRegularExpressionMatch match = option.match(text);
+    if (!match.hasMatch())
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    breaks.setPosition(match.capturedStart());
+    return breaks.toNextBoundary() >= match.capturedEnd();
 }
 
 QByteArray resource(const QString &path, const QLocale &locale)
@@ -176,6 +193,12 @@ void TestTranslations::everyTextTranslated()
                  qPrintable(QStringLiteral("unfinished: ") + where));
         QVERIFY2(placeholders(message.translation) == placeholders(message.source),
                  qPrintable(QStringLiteral("placeholders differ: ") + where));
+        QVERIFY2(!message.source.contains(windowOption) || keepsOptionWhole(message.translation),
+                 qPrintable(QStringLiteral("option may break: ") + where));
+        // Printed to a terminal: the option is copied from there as it stands.
+        QVERIFY2(!message.source.contains(QLatin1String(" --help")) ||
+                     message.translation.contains(QLatin1String(" --help")),
+                 qPrintable(QStringLiteral("option changed: ") + where));
         QCOMPARE(QCoreApplication::translate(message.context.toUtf8().constData(),
                                              message.source.toUtf8().constData()),
                  message.translation);
