@@ -11,9 +11,10 @@
 namespace
 {
 
-const QStringList languages{"de", "fr", "es", "pt_BR"};
+const QStringList languages{"de", "fr", "es", "pt_BR", "it", "pl", "ru", "tr"};
 
-// The pictures with words, painted for each language by tools/artwork.
+// The languages tools/artwork painted the pictures with words in, and those pictures.
+const QStringList paintedLanguages{"de", "fr", "es", "pt_BR"};
 const QStringList picturesWithWords{
     "StartMenu/login_background.jpg",      "StartMenu/login_button.png",
     "StartMenu/login_button_pressed.png",  "StartMenu/signup_button.png",
@@ -147,6 +148,10 @@ void TestTranslations::followsTheLanguage_data()
 
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Abbrechen";
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "Annuler";
+    QTest::newRow("Italian") << QLocale(QLocale::Italian) << "Annulla";
+    QTest::newRow("Polish") << QLocale(QLocale::Polish) << "Anuluj";
+    QTest::newRow("Russian") << QLocale(QLocale::Russian) << "Отмена";
+    QTest::newRow("Turkish") << QLocale(QLocale::Turkish) << "İptal";
     QTest::newRow("no translation") << QLocale(QLocale::Esperanto) << "Cancel";
 }
 
@@ -209,7 +214,7 @@ void TestTranslations::picturesInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("picture");
-    for (const QString &language : languages) {
+    for (const QString &language : paintedLanguages) {
         for (const QString &picture : picturesWithWords) {
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + picture)) << language << picture;
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + twice(picture)))
