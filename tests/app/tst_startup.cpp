@@ -410,7 +410,7 @@ void TestStartup::helpAndVersionWithoutDisplay_data()
     QTest::newRow("help while another instance runs")
         << QStringList{"--help"} << true << none << help;
     // In the member's language, Qt's words and ours; where Qt's translation lacks the lines
-    // of its help options (Italian and Polish among them), the launcher's carries them.
+    // of its help options (Italian, Polish, Japanese, Arabic), the launcher's carries them.
     QTest::newRow("help in Italian")
         << QStringList{"--help"} << false << "it"
         << QStringList{"Utilizzo: " VANDREL_LAUNCHER_PATH " [opzioni]",
@@ -430,6 +430,30 @@ void TestStartup::helpAndVersionWithoutDisplay_data()
                        "Qt.",
                        "-v, --version Wyświetla numer wersji.",
                        "--moonlight-client <PATH> Ścieżka do programu klienta Moonlight-qt"};
+    QTest::newRow("help in Japanese")
+        << QStringList{"--help"} << false << "ja"
+        << QStringList{"使い方: " VANDREL_LAUNCHER_PATH " [オプション]",
+                       "オプション:",
+                       "-h, --help コマンドラインオプションのヘルプを表示する。",
+                       "--help-all Qt 固有のオプションを含むヘルプを表示する。",
+                       "-v, --version バージョン情報を表示する。",
+                       "--moonlight-client <PATH> Moonlight-qt クライアントプログラムのパス"};
+    QTest::newRow("help in Simplified Chinese")
+        << QStringList{"--help"} << false << "zh_CN"
+        << QStringList{"用法：" VANDREL_LAUNCHER_PATH " [选项]",
+                       "选项：",
+                       "-h, --help 显示命令行选项的帮助。",
+                       "--help-all 显示包括 Qt 特有选项的帮助。",
+                       "-v, --version 显示版本信息。",
+                       "--moonlight-client <PATH> Moonlight-qt 客户端程序的路径"};
+    QTest::newRow("help in Arabic")
+        << QStringList{"--help"} << false << "ar"
+        << QStringList{"\u200eالاستخدام:\u200e " VANDREL_LAUNCHER_PATH " [خيارات]",
+                       "خيارات:",
+                       "-h, --help يعرض المساعدة حول خيارات سطر الأوامر.",
+                       "--help-all يعرض المساعدة بما فيها خيارات Qt الخاصة.",
+                       "-v, --version يعرض معلومات الإصدار.",
+                       "--moonlight-client <PATH> مسار برنامج العميل Moonlight-qt"};
 }
 
 // Answered before the widget application exists: no display is needed, and the

@@ -11,7 +11,8 @@
 namespace
 {
 
-const QStringList languages{"de", "fr", "es", "pt_BR", "it", "pl", "ru", "tr"};
+const QStringList languages{"de", "fr", "es", "pt_BR", "it", "pl",
+                            "ru", "tr", "ja", "zh_CN", "ko", "ar"};
 
 // The languages tools/artwork painted the pictures with words in, and those pictures.
 const QStringList paintedLanguages{"de", "fr", "es", "pt_BR"};
@@ -152,6 +153,10 @@ void TestTranslations::followsTheLanguage_data()
     QTest::newRow("Polish") << QLocale(QLocale::Polish) << "Anuluj";
     QTest::newRow("Russian") << QLocale(QLocale::Russian) << "Отмена";
     QTest::newRow("Turkish") << QLocale(QLocale::Turkish) << "İptal";
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese) << "キャンセル";
+    QTest::newRow("Simplified Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "取消";
+    QTest::newRow("Korean") << QLocale(QLocale::Korean) << "취소";
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic) << "ألغِ";
     QTest::newRow("no translation") << QLocale(QLocale::Esperanto) << "Cancel";
 }
 
