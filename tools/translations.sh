@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-lupdate -locations relative -no-obsolete src res/qml tools/artwork \
+lupdate -locations relative -no-obsolete src res/qml tools/artwork translations/qttexts.h \
     -ts translations/vandrel-launcher*.ts
 python3 - translations/vandrel-launcher_*.ts <<'PYTHON'
 import sys

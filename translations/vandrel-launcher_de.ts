@@ -536,6 +536,28 @@ BESTELLEN</translation>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="qttexts.h" line="+9"/>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location line="+3"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, &quot;LTR&quot; in any other: Qt lays out its windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../res/qml/main.qml" line="+72"/>
@@ -610,7 +632,7 @@ BESTELLEN</translation>
     <message>
         <location line="+3"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
-        <translation>Installiere Moonlight, um das zu beheben, oder gib den Pfad seines Programms an: Starte den Launcher mit der Befehlszeilenoption --moonlight-client, gefolgt von diesem Pfad.</translation>
+        <translation>Installiere Moonlight, um das zu beheben, oder gib den Pfad seines Programms an: Starte den Launcher mit der Befehlszeilenoption -⁠-⁠moonlight⁠-⁠client, gefolgt von diesem Pfad.</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -536,6 +536,28 @@ UN JUEGO</translation>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="qttexts.h" line="+9"/>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location line="+3"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, &quot;LTR&quot; in any other: Qt lays out its windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../res/qml/main.qml" line="+72"/>
@@ -610,7 +632,7 @@ UN JUEGO</translation>
     <message>
         <location line="+3"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
-        <translation>Para solucionarlo, instala Moonlight o indica la ruta de su programa: inicia el lanzador con la opción de línea de comandos --moonlight-client seguida de esa ruta.</translation>
+        <translation>Para solucionarlo, instala Moonlight o indica la ruta de su programa: inicia el lanzador con la opción de línea de comandos -⁠-⁠moonlight⁠-⁠client seguida de esa ruta.</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -536,6 +536,28 @@ UN JEU</translation>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="qttexts.h" line="+9"/>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l&apos;aide, y compris les options propres à Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location line="+3"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, &quot;LTR&quot; in any other: Qt lays out its windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../res/qml/main.qml" line="+72"/>
@@ -610,7 +632,7 @@ UN JEU</translation>
     <message>
         <location line="+3"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
-        <translation>Pour y remédier, installez Moonlight ou indiquez le chemin de son programme : démarrez le lanceur avec l&apos;option de ligne de commande --moonlight-client suivie de ce chemin.</translation>
+        <translation>Pour y remédier, installez Moonlight ou indiquez le chemin de son programme : démarrez le lanceur avec l&apos;option de ligne de commande -⁠-⁠moonlight⁠-⁠client suivie de ce chemin.</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -536,6 +536,28 @@ UM JOGO</translation>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="qttexts.h" line="+9"/>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda nas opções da linha de comando.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda com inclusão das opções específicas do Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location line="+3"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, &quot;LTR&quot; in any other: Qt lays out its windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../res/qml/main.qml" line="+72"/>
@@ -610,7 +632,7 @@ UM JOGO</translation>
     <message>
         <location line="+3"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
-        <translation>Para corrigir isso, instale o Moonlight ou informe o caminho do programa: inicie o launcher com a opção de linha de comando --moonlight-client seguida desse caminho.</translation>
+        <translation>Para corrigir isso, instale o Moonlight ou informe o caminho do programa: inicie o launcher com a opção de linha de comando -⁠-⁠moonlight⁠-⁠client seguida desse caminho.</translation>
     </message>
     <message>
         <location line="+16"/>

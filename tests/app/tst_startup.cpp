@@ -254,7 +254,7 @@ void TestStartup::supportLines()
 {
     QProcessEnvironment environment;
     // A language without a translation, so that the start-up lines stay as written.
-    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("it"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("eo"));
     environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("2"));
     QProcess *launcher = startLauncher({}, environment);
     QVERIFY2(waitForStartupLines(launcher), qPrintable(outputLines(launcher).join('\n')));
@@ -270,7 +270,7 @@ void TestStartup::supportLines()
             .arg(QString::fromLatin1(qVersion()), QSysInfo::buildAbi()),
         QStringLiteral("Support: platform plugin \"offscreen\""),
         QStringLiteral("Support: screen \"\" size 400 x 300 scale 2 logical DPI 96"),
-        QStringLiteral("Support: language \"it\""),
+        QStringLiteral("Support: language \"eo\""),
         QStringLiteral("Support: site host \"127.0.0.1\"")};
     QCOMPARE(lines, expected);
 }
@@ -380,6 +380,7 @@ void TestStartup::helpAndVersionWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("anotherInstance");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("expected");
 
     const QStringList version{"vandrel-launcher 0.7"};
@@ -395,16 +396,64 @@ void TestStartup::helpAndVersionWithoutDisplay_data()
         "--qmljsdebugger <value> Activates the QML/JS debugger with a specified",
         "port. The value must be of format", "port:1234[,block]. \"block\" makes the application",
         "wait for a connection."};
-    QTest::newRow("--version") << QStringList{"--version"} << false << version;
-    QTest::newRow("-v") << QStringList{"-v"} << false << version;
-    QTest::newRow("--help") << QStringList{"--help"} << false << help;
-    QTest::newRow("-h") << QStringList{"-h"} << false << help;
+    const QString none;
+    QTest::newRow("--version") << QStringList{"--version"} << false << none << version;
+    QTest::newRow("-v") << QStringList{"-v"} << false << none << version;
+    QTest::newRow("--help") << QStringList{"--help"} << false << none << help;
+    QTest::newRow("-h") << QStringList{"-h"} << false << none << help;
     QTest::newRow("help with other arguments")
-        << QStringList{"--moonlight-client", "/some/path", "-reverse", "--help"} << false << help;
-    QTest::newRow("--help-all") << QStringList{"--help-all"} << false << help + qtOptions;
+        << QStringList{"--moonlight-client", "/some/path", "-reverse", "--help"} << false << none
+        << help;
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << false << none << help + qtOptions;
     QTest::newRow("version while another instance runs")
-        << QStringList{"--version"} << true << version;
-    QTest::newRow("help while another instance runs") << QStringList{"--help"} << true << help;
+        << QStringList{"--version"} << true << none << version;
+    QTest::newRow("help while another instance runs")
+        << QStringList{"--help"} << true << none << help;
+    // In the member's language, Qt's words and ours; where Qt's translation lacks the lines
+    // of its help options (Italian, Polish, Japanese, Arabic), the launcher's carries them.
+    QTest::newRow("help in Italian")
+        << QStringList{"--help"} << false << "it"
+        << QStringList{"Utilizzo: " VANDREL_LAUNCHER_PATH " [opzioni]",
+                       "Opzioni:",
+                       "-h, --help Mostra la guida alle opzioni della riga di",
+                       "comando.",
+                       "--help-all Mostra la guida, incluse le opzioni specifiche di",
+                       "Qt.",
+                       "-v, --version Mostra le informazioni sulla versione.",
+                       "--moonlight-client <PATH> Percorso del programma client Moonlight-qt"};
+    QTest::newRow("help in Polish")
+        << QStringList{"--help"} << false << "pl"
+        << QStringList{"Sposób użycia: " VANDREL_LAUNCHER_PATH " [opcje]",
+                       "Opcje:",
+                       "-h, --help Wyświetla pomoc dotyczącą opcji wiersza poleceń.",
+                       "--help-all Wyświetla pomoc wraz z opcjami specyficznymi dla",
+                       "Qt.",
+                       "-v, --version Wyświetla numer wersji.",
+                       "--moonlight-client <PATH> Ścieżka do programu klienta Moonlight-qt"};
+    QTest::newRow("help in Japanese")
+        << QStringList{"--help"} << false << "ja"
+        << QStringList{"使い方: " VANDREL_LAUNCHER_PATH " [オプション]",
+                       "オプション:",
+                       "-h, --help コマンドラインオプションのヘルプを表示する。",
+                       "--help-all Qt 固有のオプションを含むヘルプを表示する。",
+                       "-v, --version バージョン情報を表示する。",
+                       "--moonlight-client <PATH> Moonlight-qt クライアントプログラムのパス"};
+    QTest::newRow("help in Simplified Chinese")
+        << QStringList{"--help"} << false << "zh_CN"
+        << QStringList{"用法：" VANDREL_LAUNCHER_PATH " [选项]",
+                       "选项：",
+                       "-h, --help 显示命令行选项的帮助。",
+                       "--help-all 显示包括 Qt 特有选项的帮助。",
+                       "-v, --version 显示版本信息。",
+                       "--moonlight-client <PATH> Moonlight-qt 客户端程序的路径"};
+    QTest::newRow("help in Arabic")
+        << QStringList{"--help"} << false << "ar"
+        << QStringList{"\u200eالاستخدام:\u200e " VANDREL_LAUNCHER_PATH " [خيارات]",
+                       "خيارات:",
+                       "-h, --help يعرض المساعدة حول خيارات سطر الأوامر.",
+                       "--help-all يعرض المساعدة بما فيها خيارات Qt الخاصة.",
+                       "-v, --version يعرض معلومات الإصدار.",
+                       "--moonlight-client <PATH> مسار برنامج العميل Moonlight-qt"};
 }
 
 // Answered before the widget application exists: no display is needed, and the
@@ -413,6 +462,7 @@ void TestStartup::helpAndVersionWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, anotherInstance);
+    QFETCH(QString, language);
     QFETCH(QStringList, expected);
     if (anotherInstance)
         QVERIFY(waitForStartupLines(startLauncher({})));
@@ -423,6 +473,8 @@ void TestStartup::helpAndVersionWithoutDisplay()
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("HOME"), m_home->path());
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VANDREL_LAUNCHER_PATH), arguments);
     QVERIFY(program.waitForFinished(deadlineMs));

@@ -4,15 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 namespace
 {
 
-const QStringList languages{"de", "fr", "es", "pt_BR"};
+const QStringList languages{"de", "fr", "es", "pt_BR", "it", "pl",
+                            "ru", "tr", "ja", "zh_CN", "ko", "ar"};
 
-// The pictures with words, painted for each language by tools/artwork.
+// The languages tools/artwork painted the pictures with words in, and those pictures.
+const QStringList paintedLanguages{"de", "fr", "es", "pt_BR"};
 const QStringList picturesWithWords{
     "StartMenu/login_background.jpg",      "StartMenu/login_button.png",
     "StartMenu/login_button_pressed.png",  "StartMenu/signup_button.png",
@@ -80,6 +83,22 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+// Where a window shows the command-line option, a line may not break inside it, or a member
+// who copies it gets it wrong; invisible word joiners keep it whole.
+const QString windowOption = QStringLiteral("--moonlight-client");
+
+bool keepsOptionWhole(const QString &text)
+{
+    static const QRegularExpression option(
+        QStringLiteral("-[\\x{2060}]*-[\\x{2060}]*moonlight[\\x{2060}]*-[\\x{2060}]*client"));
+    const QRegularExpressionMatch match = option.match(text);
+    if (!match.hasMatch())
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    breaks.setPosition(match.capturedStart());
+    return breaks.toNextBoundary() >= match.capturedEnd();
+}
+
 QByteArray resource(const QString &path, const QLocale &locale)
 {
     QLocale::setDefault(locale);
@@ -130,6 +149,14 @@ void TestTranslations::followsTheLanguage_data()
 
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Abbrechen";
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "Annuler";
+    QTest::newRow("Italian") << QLocale(QLocale::Italian) << "Annulla";
+    QTest::newRow("Polish") << QLocale(QLocale::Polish) << "Anuluj";
+    QTest::newRow("Russian") << QLocale(QLocale::Russian) << "Отмена";
+    QTest::newRow("Turkish") << QLocale(QLocale::Turkish) << "İptal";
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese) << "キャンセル";
+    QTest::newRow("Simplified Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "取消";
+    QTest::newRow("Korean") << QLocale(QLocale::Korean) << "취소";
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic) << "ألغِ";
     QTest::newRow("no translation") << QLocale(QLocale::Esperanto) << "Cancel";
 }
 
@@ -176,6 +203,12 @@ void TestTranslations::everyTextTranslated()
                  qPrintable(QStringLiteral("unfinished: ") + where));
         QVERIFY2(placeholders(message.translation) == placeholders(message.source),
                  qPrintable(QStringLiteral("placeholders differ: ") + where));
+        QVERIFY2(!message.source.contains(windowOption) || keepsOptionWhole(message.translation),
+                 qPrintable(QStringLiteral("option may break: ") + where));
+        // Printed to a terminal: the option is copied from there as it stands.
+        QVERIFY2(!message.source.contains(QLatin1String(" --help")) ||
+                     message.translation.contains(QLatin1String(" --help")),
+                 qPrintable(QStringLiteral("option changed: ") + where));
         QCOMPARE(QCoreApplication::translate(message.context.toUtf8().constData(),
                                              message.source.toUtf8().constData()),
                  message.translation);
@@ -186,7 +219,7 @@ void TestTranslations::picturesInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("picture");
-    for (const QString &language : languages) {
+    for (const QString &language : paintedLanguages) {
         for (const QString &picture : picturesWithWords) {
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + picture)) << language << picture;
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + twice(picture)))

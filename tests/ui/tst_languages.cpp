@@ -79,6 +79,56 @@ void TestLanguages::windowSpeaksTheLanguage_data()
                                           "O site não aceitou este usuário e esta senha. "
                                           "Verifique-os e tente novamente.",
                                           "OK"};
+    QTest::newRow("it") << "it"
+                        << "Launcher Vandrel v0.7"
+                        << QStringList{"Nome utente o password non validi",
+                                       "Il sito non ha accettato questo nome utente e questa "
+                                       "password. Controllali e riprova.",
+                                       "OK"};
+    QTest::newRow("pl")
+        << "pl"
+        << "Launcher Vandrel v0.7"
+        << QStringList{
+               "Nieprawidłowa nazwa użytkownika lub hasło",
+               "Strona nie przyjęła tej nazwy użytkownika i hasła. Sprawdź je i spróbuj ponownie.",
+               "OK"};
+    QTest::newRow("ru")
+        << "ru"
+        << "Лаунчер Vandrel v0.7"
+        << QStringList{
+               "Неверное имя пользователя или пароль",
+               "Сайт не принял это имя пользователя и пароль. Проверьте их и попробуйте ещё раз.",
+               "ОК"};
+    QTest::newRow("tr")
+        << "tr"
+        << "Vandrel Başlatıcısı v0.7"
+        << QStringList{
+               "Geçersiz kullanıcı adı veya şifre",
+               "Site bu kullanıcı adını ve şifreyi kabul etmedi. Lütfen kontrol et ve tekrar dene.",
+               "Tamam"};
+    QTest::newRow("ja") << "ja"
+                        << "Vandrel ランチャー v0.7"
+                        << QStringList{
+                               "ユーザー名またはパスワードが違います",
+                               "このユーザー名とパスワードはサイトに"
+                               "受け付けられませんでした。確認して、もう一度お試しください。",
+                               "OK"};
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "Vandrel 启动器 v0.7"
+                           << QStringList{"用户名或密码错误",
+                                          "网站不接受此用户名和密码。请检查后重试。", "确定"};
+    QTest::newRow("ko") << "ko"
+                        << "Vandrel 런처 v0.7"
+                        << QStringList{"사용자 이름 또는 비밀번호가 올바르지 않습니다",
+                                       "사이트에서 이 사용자 이름과 비밀번호를 받아들이지 "
+                                       "않았습니다. 확인한 뒤 다시 시도하세요.",
+                                       "확인"};
+    QTest::newRow("ar") << "ar"
+                        << "مشغّل Vandrel v0.7"
+                        << QStringList{"اسم المستخدم أو كلمة المرور غير صحيحة",
+                                       "لم يقبل الموقع اسم المستخدم وكلمة المرور هذين. يُرجى التحقق "
+                                       "منهما والمحاولة مرة أخرى.",
+                                       "موافق"};
 }
 
 void TestLanguages::windowSpeaksTheLanguage()
