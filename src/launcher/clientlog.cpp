@@ -23,17 +23,24 @@ void ClientLog::append(const QByteArray &output)
 {
     if (!m_file.isOpen())
         return;
-    int start = 0;
-    for (int end = output.indexOf('\n'); end >= 0; end = output.indexOf('\n', start)) {
+    for (int start = 0; start < output.size();) {
+        const int lineEnd = output.indexOf('\n', start);
+        const int end = lineEnd < 0 ? output.size() : lineEnd;
+        // A line longer than the limit, whether it came in one piece or in many, is written
+        // in pieces of the limit.
+        while (m_partialLine.size() + (end - start) > maxLineBytes) {
+            const int piece = maxLineBytes - m_partialLine.size();
+            m_partialLine.append(output.constData() + start, piece);
+            takeLine(m_partialLine);
+            m_partialLine.clear();
+            start += piece;
+        }
         m_partialLine.append(output.constData() + start, end - start);
+        if (lineEnd < 0)
+            break;
         takeLine(m_partialLine);
         m_partialLine.clear();
-        start = end + 1;
-    }
-    m_partialLine.append(output.constData() + start, output.size() - start);
-    while (m_partialLine.size() >= maxLineBytes) {
-        takeLine(m_partialLine.left(maxLineBytes));
-        m_partialLine.remove(0, maxLineBytes);
+        start = lineEnd + 1;
     }
 }
 

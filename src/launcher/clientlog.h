@@ -12,7 +12,7 @@ class ClientLog
 {
 public:
     static constexpr qint64 defaultMaxBytes = qint64{5} * 1024 * 1024;
-    // A line without its end is written once it is this long.
+    // A longer line is written in pieces of this length.
     static constexpr int maxLineBytes = 4096;
 
     explicit ClientLog(qint64 maxBytes = defaultMaxBytes) : m_maxBytes(maxBytes) {}
