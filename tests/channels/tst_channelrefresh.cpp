@@ -117,8 +117,8 @@ void TestChannelRefresh::lateTickAfterSleep()
 
     clock.advance(interval / 4);
     clock.suspend(qint64{3600} * 1000);
-    clock.advance(interval + spread);
-    // The tick after the sleep drops the connections first, then refreshes once.
+    // The refresh due during the sleep comes at waking: it drops the connections first,
+    // then refreshes once.
     QCOMPARE(due.count(), 3);
     QCOMPARE(woke.count(), 1);
     QCOMPARE(order.mid(order.size() - 2), (QList<int>{0, 1}));
@@ -126,6 +126,22 @@ void TestChannelRefresh::lateTickAfterSleep()
     clock.advance(interval + spread);
     QCOMPARE(due.count(), 4);
     QCOMPARE(woke.count(), 1);
+
+    // A sleep that ends before the next refresh is due: that refresh still tells of it; a
+    // short nap does not count. Each starts just after a refresh.
+    const auto nextRefresh = [&] {
+        const int before = due.count();
+        for (int step = 0; step < 100 && due.count() == before; ++step)
+            clock.advance(1000);
+        return due.count() == before + 1;
+    };
+    QVERIFY(nextRefresh());
+    clock.suspend(ChannelRefresh::sleepThresholdMs + 5000);
+    QVERIFY(nextRefresh());
+    QCOMPARE(woke.count(), 2);
+    clock.suspend(10000);
+    QVERIFY(nextRefresh());
+    QCOMPARE(woke.count(), 2);
 }
 
 QTEST_MAIN(TestChannelRefresh)
