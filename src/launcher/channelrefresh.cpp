@@ -30,14 +30,22 @@ void ChannelRefresh::resumeWhenLooked()
 {
     if (!m_started)
         return;
+    const qint64 nowMs = m_clock.currentMSecsSinceEpoch();
     if (isPaused()) {
         // No timer runs meanwhile, so nothing wakes the launcher for it.
         m_missed = true;
         ++m_tickNumber;
+        if (m_pausedSinceMs < 0)
+            m_pausedSinceMs = nowMs;
         return;
     }
-    if (m_missed)
-        refreshNow();
+    const bool longPause = m_pausedSinceMs >= 0 && nowMs - m_pausedSinceMs > idleConnectionMs;
+    m_pausedSinceMs = -1;
+    if (!m_missed)
+        return;
+    if (longPause)
+        emit longPauseEnded();
+    refreshNow();
 }
 
 void ChannelRefresh::refreshNow()

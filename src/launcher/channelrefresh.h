@@ -19,6 +19,8 @@ public:
     static constexpr int defaultIntervalMs = 60000;
     // The spread either way, in thousandths of the interval.
     static constexpr int spreadPerMille = 100;
+    // Idle connections are closed after this long (Qt's network access does so).
+    static constexpr int idleConnectionMs = 120000;
     // Less sleep than this leaves the connections as they are.
     static constexpr int sleepThresholdMs = 30000;
 
@@ -36,6 +38,9 @@ signals:
     void refreshDue();
     // Comes just before the refresh of a tick that woke from sleep.
     void wokeFromSleep();
+    // Comes just before the refresh that ends a pause in which the idle connections were
+    // closed: new ones can be made while the refresh's first answers come.
+    void longPauseEnded();
 
 private:
     bool isPaused() const { return m_streaming || !m_windowShown; }
@@ -51,6 +56,8 @@ private:
     bool m_windowShown = true;
     // Refreshes skipped while nobody looked; one comes at once when somebody does.
     bool m_missed = false;
+    // When the current pause began; negative while somebody looks.
+    qint64 m_pausedSinceMs = -1;
     qint64 m_scheduledMs = 0;
     qint64 m_scheduledAwakeMs = 0;
     qint64 m_dueMs = 0;

@@ -57,19 +57,27 @@ void TestChannelRefresh::nothingWhileNobodyLooks_data()
 {
     QTest::addColumn<Pause>("pause");
     QTest::addColumn<bool>("beforeStart");
+    QTest::addColumn<qint64>("pauseMs");
 
-    QTest::newRow("a game streams") << Pause::Streaming << false;
-    QTest::newRow("window minimised") << Pause::Minimised << false;
-    QTest::newRow("window hidden from the start") << Pause::Minimised << true;
+    const qint64 longPause = qint64{interval} * 30;
+    QTest::newRow("a game streams") << Pause::Streaming << false << longPause;
+    QTest::newRow("window minimised") << Pause::Minimised << false << longPause;
+    QTest::newRow("window hidden from the start") << Pause::Minimised << true << longPause;
+    QTest::newRow("a short game") << Pause::Streaming << false
+                                  << qint64{ChannelRefresh::idleConnectionMs};
 }
 
 void TestChannelRefresh::nothingWhileNobodyLooks()
 {
     QFETCH(Pause, pause);
     QFETCH(bool, beforeStart);
+    QFETCH(qint64, pauseMs);
     TestClock clock;
     ChannelRefresh refresh(clock);
     QSignalSpy due(&refresh, &ChannelRefresh::refreshDue);
+    QList<int> order;
+    connect(&refresh, &ChannelRefresh::longPauseEnded, this, [&] { order.append(0); });
+    connect(&refresh, &ChannelRefresh::refreshDue, this, [&] { order.append(1); });
     const auto setPaused = [&](bool paused) {
         if (pause == Pause::Streaming)
             refresh.setStreaming(paused);
@@ -85,15 +93,20 @@ void TestChannelRefresh::nothingWhileNobodyLooks()
         clock.advance(interval / 2);
         setPaused(true);
     }
-    clock.advance(qint64{interval} * 30);
+    clock.advance(pauseMs);
     QCOMPARE(due.count(), beforeStart ? 0 : 1);
     // No timer is left to wake the launcher meanwhile.
     QCOMPARE(clock.pendingWaits(), 0);
 
-    // Once somebody looks again: one refresh at once, then the usual interval.
+    // Once somebody looks again: one refresh at once, then the usual interval. After a
+    // pause long enough for the idle connections to be closed, new ones are made first.
+    order.clear();
     setPaused(false);
     const int afterPause = beforeStart ? 1 : 2;
     QCOMPARE(due.count(), afterPause);
+    const QList<int> expected =
+        pauseMs > ChannelRefresh::idleConnectionMs ? QList<int>{0, 1} : QList<int>{1};
+    QCOMPARE(order, expected);
     setPaused(false);
     clock.advance(interval - spread - 1);
     QCOMPARE(due.count(), afterPause);
