@@ -147,9 +147,10 @@ fresh_home() {
     export HOME="$work/home"
 }
 
-# has_availability_reports LOG N: the channel screen has had N availability answers.
+# has_availability_reports LOG N: the board has had N availability answers. Its own lines,
+# not the channel screen's: at an automatic login the answers can come before the screen.
 has_availability_reports() {
-    [ "$(grep -cE -- "MainWindow: (enabling|disabling) channel" "$1" || true)" -ge "$2" ]
+    [ "$(grep -cE -- "Control server of channel [0-9]+ reported" "$1" || true)" -ge "$2" ]
 }
 
 log_in() {

@@ -76,8 +76,11 @@ Rectangle {
                 break
             case Qt.Key_3:
             case Qt.Key_4:
-                console.debug("MainForm: no joystick emulator in this launcher, Alt+"
-                              + (event.key === Qt.Key_3 ? "3" : "4") + " ignored")
+                // The key help's keyboard-as-game-pad keys belong to the streaming client.
+                console.debug("MainForm: Alt+" + (event.key === Qt.Key_3 ? "3" : "4")
+                              + " ignored: it turns the keyboard as game pad "
+                              + (event.key === Qt.Key_3 ? "on" : "off")
+                              + " during a stream, in the streaming client")
                 break
             }
         }

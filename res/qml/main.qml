@@ -29,6 +29,7 @@ Window {
             return
         channelScreen.visible = true
         loginScreen.active = false
+        releaseLoginPictures.start()
         // The maximum grows first so that the new size and minimum are never clamped.
         var size = fittedSize(Constants.channelScreenSize)
         maximumWidth = size.width
@@ -40,6 +41,14 @@ Window {
         // An update announced with this login keeps the focus the new screen took.
         if (updateRequired.opened)
             updateRequired.takeFocus()
+    }
+
+    // Qt Quick lets go of the login screen's pictures in steps, waking the launcher every
+    // 30 s for minutes; one release once the channel screen has settled does it at once.
+    Timer {
+        id: releaseLoginPictures
+        interval: 2000
+        onTriggered: mainWindow.releaseResources()
     }
 
     // Key help windows opened from the login screen: only these references keep the garbage

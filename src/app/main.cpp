@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QTimer>
@@ -80,6 +81,9 @@ int main(int argc, char *argv[])
     // the event loop runs.
     TerminationRequests terminationRequests;
 
+    // Nothing here uses Qt's pixmap cache; without room in it, the window icon's pixmap
+    // does not start the cache's clean-up timer, which would wake the launcher for minutes.
+    QPixmapCache::setCacheLimit(0);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/img/vandrel.ico")));
 
     ControlWidget console;

@@ -7,12 +7,14 @@
 #include <QTimer>
 
 class QSocketNotifier;
+class SdlLibrary;
 struct udev;
 struct udev_monitor;
 
 // The game controllers, through SDL's game-controller layer: the one place that knows SDL
-// and the operating system's device notices. It reads the controllers only while input is
-// wanted and one is connected; otherwise nothing runs until a device comes or goes.
+// and the operating system's device notices. SDL is loaded only once the system reports a
+// joystick, at the start or later. It reads the controllers only while input is wanted and
+// one is connected; otherwise nothing runs until a device comes or goes.
 class GamepadSource : public QObject
 {
     Q_OBJECT
@@ -25,11 +27,12 @@ public:
     explicit GamepadSource(QObject *parent = nullptr);
     ~GamepadSource() override;
 
-    // Starts SDL's controller support (some 20 ms: its mapping database, the devices);
-    // only the first call tries.
+    // Watches the system's device notices; with a joystick connected, starts SDL's
+    // controller support (some 20 ms: its mapping database, the devices). Only the first
+    // call does anything.
     void start();
     bool isStarted() const { return m_started; }
-    // Whether it has been started and works.
+    // Whether SDL has been loaded and started, and works.
     bool isAvailable() const { return m_available; }
     int controllerCount() const { return int(m_controllers.size()); }
     // Input is wanted: connected controllers are read every pollIntervalMs. Input that
@@ -44,6 +47,10 @@ public slots:
     // Takes in what SDL has seen since the last call: devices that came or went and, while
     // listening, the controllers' input.
     void poll();
+    // The system reports a joystick: SDL starts if it has not yet, and is asked what came.
+    void joystickSeen();
+    // The system reports that some device came or went.
+    void deviceChanged();
 
 signals:
     void buttonChanged(int controller, GamepadSource::Button button, bool pressed);
@@ -58,10 +65,15 @@ private:
     void addDevice(int deviceIndex);
     void removeDevice(int instanceId);
     void updatePolling();
-    void watchDeviceArrivals();
+    void startSdl();
+    // Whether the system's notices tell of devices that come.
+    bool watchDeviceArrivals();
+    bool joystickPresent() const;
     void readDeviceNotices();
 
+    const SdlLibrary *m_sdl = nullptr;
     bool m_started = false;
+    bool m_sdlTried = false;
     bool m_available = false;
     bool m_listening = false;
     QTimer m_pollTimer;

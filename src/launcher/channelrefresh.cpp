@@ -30,14 +30,22 @@ void ChannelRefresh::resumeWhenLooked()
 {
     if (!m_started)
         return;
+    const qint64 nowMs = m_clock.currentMSecsSinceEpoch();
     if (isPaused()) {
         // No timer runs meanwhile, so nothing wakes the launcher for it.
         m_missed = true;
         ++m_tickNumber;
+        if (m_pausedSinceMs < 0)
+            m_pausedSinceMs = nowMs;
         return;
     }
-    if (m_missed)
-        refreshNow();
+    const bool longPause = m_pausedSinceMs >= 0 && nowMs - m_pausedSinceMs > idleConnectionMs;
+    m_pausedSinceMs = -1;
+    if (!m_missed)
+        return;
+    if (longPause)
+        emit longPauseEnded();
+    refreshNow();
 }
 
 void ChannelRefresh::refreshNow()
@@ -51,18 +59,25 @@ void ChannelRefresh::scheduleNext()
 {
     const int spread = m_intervalMs * spreadPerMille / 1000;
     const int delayMs = m_intervalMs + QRandomGenerator::global()->bounded(-spread, spread + 1);
-    m_dueMs = m_clock.currentMSecsSinceEpoch() + delayMs;
+    m_scheduledMs = m_clock.currentMSecsSinceEpoch();
+    m_scheduledAwakeMs = m_clock.awakeMSecs();
+    m_dueMs = m_scheduledMs + delayMs;
     const quint64 tickNumber = ++m_tickNumber;
-    m_clock.singleShot(delayMs, this, [this, tickNumber] { tick(tickNumber); });
+    // Counting sleep: after a suspend the refresh comes at waking, not a whole interval on.
+    m_clock.singleShotCountingSleep(delayMs, this, [this, tickNumber] { tick(tickNumber); });
 }
 
 void ChannelRefresh::tick(quint64 tickNumber)
 {
     if (tickNumber != m_tickNumber)
         return;
-    const qint64 lateMs = m_clock.currentMSecsSinceEpoch() - m_dueMs;
-    if (lateMs > sleepThresholdMs) {
-        qDebug() << "Channel refresh came" << lateMs << "ms late, after sleep";
+    const qint64 nowMs = m_clock.currentMSecsSinceEpoch();
+    // The wall clock runs on while the computer sleeps, the awake count does not; a
+    // system without a timer that counts sleep shows it by a tick that comes late.
+    const qint64 sleptMs =
+        qMax(nowMs - m_scheduledMs - (m_clock.awakeMSecs() - m_scheduledAwakeMs), nowMs - m_dueMs);
+    if (sleptMs > sleepThresholdMs) {
+        qDebug() << "Channel refresh came after" << sleptMs << "ms of sleep";
         emit wokeFromSleep();
     }
     refreshNow();

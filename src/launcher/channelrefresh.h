@@ -9,7 +9,8 @@ class Clock;
 // minute, each interval spread at random by a tenth either way so that launchers started
 // together do not ask together. Nothing is asked while nobody looks (a game streams, the
 // window is minimised or hidden); once somebody looks again, one refresh comes at once.
-// A tick that comes far later than due means the computer slept.
+// The interval runs on while the computer sleeps, so a refresh due meanwhile comes at
+// waking, and that tick tells that the computer slept.
 class ChannelRefresh : public QObject
 {
     Q_OBJECT
@@ -18,7 +19,9 @@ public:
     static constexpr int defaultIntervalMs = 60000;
     // The spread either way, in thousandths of the interval.
     static constexpr int spreadPerMille = 100;
-    // A tick later than this past its time was held up by sleep, not by a busy loop.
+    // Idle connections are closed after this long (Qt's network access does so).
+    static constexpr int idleConnectionMs = 120000;
+    // Less sleep than this leaves the connections as they are.
     static constexpr int sleepThresholdMs = 30000;
 
     explicit ChannelRefresh(Clock &clock, QObject *parent = nullptr);
@@ -35,6 +38,9 @@ signals:
     void refreshDue();
     // Comes just before the refresh of a tick that woke from sleep.
     void wokeFromSleep();
+    // Comes just before the refresh that ends a pause in which the idle connections were
+    // closed: new ones can be made while the refresh's first answers come.
+    void longPauseEnded();
 
 private:
     bool isPaused() const { return m_streaming || !m_windowShown; }
@@ -50,6 +56,10 @@ private:
     bool m_windowShown = true;
     // Refreshes skipped while nobody looked; one comes at once when somebody does.
     bool m_missed = false;
+    // When the current pause began; negative while somebody looks.
+    qint64 m_pausedSinceMs = -1;
+    qint64 m_scheduledMs = 0;
+    qint64 m_scheduledAwakeMs = 0;
     qint64 m_dueMs = 0;
     // Tells the latest tick from those cancelled since.
     quint64 m_tickNumber = 0;

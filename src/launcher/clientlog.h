@@ -7,12 +7,13 @@
 // The streaming client's output, kept for support beside the launcher's logs. The file is
 // readable by its owner only and holds at most `maxBytes`: past it, it becomes
 // "<name>.1" (replacing the older one) and a new file starts. A line repeated in a row is
-// written once, then "(the line above was repeated N more times)".
+// written once, then "(the line above was repeated N more times)". What one read of the
+// output brings is written to the file at once, in one write.
 class ClientLog
 {
 public:
     static constexpr qint64 defaultMaxBytes = qint64{5} * 1024 * 1024;
-    // A line without its end is written once it is this long.
+    // A longer line is written in pieces of this length.
     static constexpr int maxLineBytes = 4096;
 
     explicit ClientLog(qint64 maxBytes = defaultMaxBytes) : m_maxBytes(maxBytes) {}
@@ -29,15 +30,25 @@ public:
     void end();
 
 private:
-    void takeLine(const QByteArray &line);
+    // `rest` ends a line begun by what earlier reads held back, if any.
+    void takeLine(const char *rest, int restSize);
+    void takeWholeLine(const char *line, int size);
     void passRepeats();
-    void write(const QByteArray &bytes);
+    void writeLine(const char *line, int size);
+    void writePending();
     bool openFile();
+
+    static constexpr int pendingBytes = 128 * 1024;
 
     QString m_path;
     const qint64 m_maxBytes;
     QFile m_file;
+    // What the file holds, counted as written: asking the file costs a system call.
+    qint64 m_size = 0;
+    // The lines of one read of the output, written to the file together.
+    QByteArray m_pending;
     QByteArray m_partialLine;
     QByteArray m_lastLine;
+    bool m_hasLastLine = false;
     qint64 m_repeats = 0;
 };

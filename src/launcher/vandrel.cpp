@@ -37,6 +37,7 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, Clock &clock,
                                 QStringLiteral("/moonlight-client.log"));
 
     connect(m_refresh, &ChannelRefresh::wokeFromSleep, m_board, &ChannelBoard::dropConnections);
+    connect(m_refresh, &ChannelRefresh::longPauseEnded, this, &Vandrel::connectAhead);
     connect(m_refresh, &ChannelRefresh::refreshDue, m_board, &ChannelBoard::refresh);
     connect(m_session, &GameSession::clientStarted, m_refresh,
             [this] { m_refresh->setStreaming(true); });
@@ -125,6 +126,11 @@ void Vandrel::tryLogin(QString username, QString password)
     m_login->logIn(username, password);
     // The channel screen's first requests find their connection made during the login's
     // round trips.
+    connectAhead();
+}
+
+void Vandrel::connectAhead()
+{
     ServiceAddresses::withTlsConfiguration(
         m_board, [this](const QSslConfiguration &tls) { m_board->connectAhead(tls); });
 }

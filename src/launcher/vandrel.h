@@ -111,6 +111,8 @@ private slots:
 
 private:
     void logInWithSavedLogin();
+    // Opens the Helix connections (and the picture host's) before the requests need them.
+    void connectAhead();
     void applyConfiguration(ClientConfig config);
     void reportLogin(const QString &username, const QString &password);
     void reportClientStarted(int gameNo, const QString &program, const QStringList &arguments);

@@ -66,12 +66,19 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
     passOn(type, context, redacted);
 }
 
+QString olderPart(const QString &path)
+{
+    return path + QStringLiteral(".1");
+}
+
 void removeOldFiles(const QDir &directory)
 {
     const QStringList files =
         directory.entryList({QStringLiteral("launcher-*.log")}, QDir::Files, QDir::Name);
-    for (int i = 0; i < files.size() - LogFile::keptFiles; ++i)
+    for (int i = 0; i < files.size() - LogFile::keptFiles; ++i) {
         QFile::remove(directory.filePath(files.at(i)));
+        QFile::remove(olderPart(directory.filePath(files.at(i))));
+    }
 }
 
 } // namespace
@@ -96,12 +103,8 @@ bool LogFile::open()
         name = QStringLiteral("launcher-%1-%2.log")
                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
                    .arg(run);
-    m_file.setFileName(dir.filePath(name));
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        m_file.write(m_held);
-        m_file.flush();
-    }
+    if (openFile(dir.filePath(name)))
+        writeLine(m_held);
     m_held.clear();
     removeOldFiles(dir);
     return m_file.isOpen();
@@ -115,32 +118,46 @@ LogFile::~LogFile()
 
 void LogFile::write(QtMsgType type, const QString &message)
 {
-    if (m_full)
-        return;
-    const QByteArray line = QStringLiteral("%1 %2: %3\n")
-                                .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs),
-                                     QLatin1String(levelName(type)), message)
-                                .toUtf8();
-    if (m_file.size() + m_held.size() + line.size() > m_limit) {
-        m_full = true;
-        writeLine(QStringLiteral("%1 warning: The log file reached its limit of %2 bytes; "
-                                 "later messages are not written here\n")
-                      .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs))
-                      .arg(m_limit)
-                      .toUtf8());
-    } else {
-        writeLine(line);
-    }
+    writeLine(QStringLiteral("%1 %2: %3\n")
+                  .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs),
+                       QLatin1String(levelName(type)), message)
+                  .toUtf8());
 }
 
 void LogFile::writeLine(const QByteArray &line)
 {
-    if (!m_file.isOpen()) {
+    // Until open() names the file, the lines wait for it.
+    if (m_file.fileName().isEmpty()) {
         m_held.append(line);
         return;
     }
+    if (m_size > 0 && m_size + line.size() > m_limit)
+        rotate();
+    if (!m_file.isOpen())
+        return;
     m_file.write(line);
     m_file.flush();
+    m_size += line.size();
+}
+
+void LogFile::rotate()
+{
+    const QString path = m_file.fileName();
+    m_file.close();
+    QFile::remove(olderPart(path));
+    QFile::rename(path, olderPart(path));
+    openFile(path);
+}
+
+bool LogFile::openFile(const QString &path)
+{
+    m_file.setFileName(path);
+    m_size = 0;
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    m_size = m_file.size();
+    return true;
 }
 
 void LogFile::install(LogFile *file)

@@ -5,7 +5,8 @@
 
 // The launcher's log for support: every message also goes to a file of its own per run,
 // "~/.vandrel/logs/launcher-<date-time>.log", one line each with time and level. The
-// newest ten files are kept, and each stops at a size limit with a last line saying so.
+// newest ten files are kept. At its size limit a run's file becomes "<name>.1" (replacing
+// the older one) and a new one starts, so a long run keeps its latest lines.
 // The file is made only when the run gets as far as its main window: a bad option or a
 // missing display must not push the useful logs out of the ten kept.
 //
@@ -37,10 +38,13 @@ public:
 
 private:
     void writeLine(const QByteArray &line);
+    void rotate();
+    bool openFile(const QString &path);
 
     QString m_directory;
     QFile m_file;
+    // What the open file holds, counted as written.
+    qint64 m_size = 0;
     qint64 m_limit;
     QByteArray m_held;
-    bool m_full = false;
 };

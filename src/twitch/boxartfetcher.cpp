@@ -40,7 +40,7 @@ BoxArtFetcher::~BoxArtFetcher() = default;
 
 void BoxArtFetcher::setCacheDirectory(const QString &directory)
 {
-    m_diskCache = std::make_unique<TwitchDiskCache>(directory, m_clock, this);
+    m_diskCache = std::make_unique<TwitchDiskCache>(directory, m_clock);
 }
 
 void BoxArtFetcher::request(int gameNo, const QString &channel, const QString &gameId, int width,

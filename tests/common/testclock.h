@@ -14,11 +14,14 @@ public:
     TestClock();
 
     qint64 currentMSecsSinceEpoch() const override { return m_now; }
+    qint64 awakeMSecs() const override { return m_awake; }
     void singleShot(int delayMs, const QObject *context, std::function<void()> action) override;
+    void singleShotCountingSleep(int delayMs, const QObject *context,
+                                 std::function<void()> action) override;
 
     void advance(qint64 milliseconds);
     // The computer sleeps: the time moves on, while the waits stand still and so end
-    // later by as much.
+    // later by as much; those counting sleep do not, and fire at waking if they ended.
     void suspend(qint64 milliseconds);
     // How many waits have not fired yet (those of a context gone included).
     int pendingWaits() const { return m_waits.size(); }
@@ -26,10 +29,14 @@ public:
 private:
     struct Wait {
         qint64 end;
+        bool countsSleep;
         QPointer<const QObject> context;
         std::function<void()> action;
     };
 
+    void insert(Wait wait);
+
     qint64 m_now;
+    qint64 m_awake = 0;
     QList<Wait> m_waits;
 };

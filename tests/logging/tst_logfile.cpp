@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The log file for support: one per run, timed lines, the newest ten kept, a size cap, and
-// no secret in it or on the console.
+// The log file for support: one per run, timed lines, the newest ten kept, rotated at a size
+// limit, and no secret in it or on the console.
 class TestLogFile : public QObject
 {
     Q_OBJECT
@@ -16,7 +16,7 @@ class TestLogFile : public QObject
 private slots:
     void linesCarryTimeAndLevel();
     void newestTenAreKept();
-    void stopsAtItsLimitWithALastLine();
+    void rotatesAtItsLimit();
     void secretsNeverReachALog_data();
     void secretsNeverReachALog();
     void noFileBeforeOpen();
@@ -65,6 +65,8 @@ void TestLogFile::newestTenAreKept()
             QStringLiteral("launcher-20260101-0000%1.log").arg(run, 2, 10, QChar('0'));
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        QFile olderPart(dir.filePath(name + ".1"));
+        QVERIFY(olderPart.open(QIODevice::WriteOnly));
         older << name;
     }
     QFile other(dir.filePath("moonlight-client.log"));
@@ -77,21 +79,36 @@ void TestLogFile::newestTenAreKept()
     QCOMPARE(kept.size(), LogFile::keptFiles);
     QCOMPARE(kept.constLast(), QFileInfo(log.path()).fileName());
     QCOMPARE(kept.constFirst(), older.at(3));
+    // A file's older part goes with it.
+    QVERIFY(!QFile::exists(dir.filePath(older.at(2) + ".1")));
+    QVERIFY(QFile::exists(dir.filePath(older.at(3) + ".1")));
     QVERIFY(other.exists());
 }
 
-void TestLogFile::stopsAtItsLimitWithALastLine()
+// A long run keeps its latest lines: at its limit the file becomes ".1", replacing the
+// older one, and a new file starts; no line is lost at the change.
+void TestLogFile::rotatesAtItsLimit()
 {
     QTemporaryDir dir;
     LogFile log(dir.path(), 400);
     QVERIFY(log.open());
-    for (int line = 0; line < 50; ++line)
+    const int written = 50;
+    for (int line = 0; line < written; ++line)
         log.write(QtDebugMsg, QStringLiteral("line %1 of a chatty run").arg(line));
 
-    const QStringList lines = fileLines(log.path());
-    QVERIFY(lines.size() > 3);
-    QVERIFY(lines.constLast().contains("The log file reached its limit of 400 bytes"));
-    QVERIFY(QFileInfo(log.path()).size() < 400 + 200);
+    const QStringList older = fileLines(log.path() + ".1");
+    const QStringList newer = fileLines(log.path());
+    QVERIFY(!older.isEmpty());
+    QVERIFY(!newer.isEmpty());
+    const QStringList kept = older + newer;
+    for (int i = 0; i < kept.size(); ++i) {
+        const int expected = written - kept.size() + i;
+        QVERIFY2(kept.at(i).endsWith(QStringLiteral(" line %1 of a chatty run").arg(expected)),
+                 qPrintable(kept.at(i)));
+    }
+    for (const QString &path : {log.path(), log.path() + ".1"})
+        QVERIFY(QFileInfo(path).size() <= 400);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 void TestLogFile::secretsNeverReachALog_data()

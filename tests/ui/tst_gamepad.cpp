@@ -86,6 +86,7 @@ private slots:
     void ignoredWhileAGameStreams();
     void ignoredWhileTheWindowIsInactive();
     void controllersComeAndGo();
+    void sdlOnlyOnceAJoystickIsSeen();
 
 private:
     // Inputs by name, separated by spaces, each pressed and let go: the D-pad "Up", "Down",
@@ -112,8 +113,11 @@ void TestGamepad::init()
     QVERIFY(m_ui->load(m_launcher));
     QTRY_VERIFY(m_ui->property("loginForm.usernameField", "activeFocus").toBool());
     m_navigator = std::make_unique<GamepadNavigator>();
-    // SDL starts after the next frame.
-    QTRY_VERIFY(m_navigator->source()->isAvailable());
+    // The source starts after the next frame. The test's pads are SDL's own, which the
+    // system does not report: the test tells of them as the system's notice would.
+    QTRY_VERIFY(m_navigator->source()->isStarted());
+    m_navigator->source()->joystickSeen();
+    QVERIFY(m_navigator->source()->isAvailable());
     m_now = 0;
     m_navigator->setClock([this] { return m_now; });
     m_navigator->followSessionsOf(m_launcher);
@@ -513,6 +517,25 @@ void TestGamepad::controllersComeAndGo()
                                     "Game controller connected \"Second Pad\"",
                                     "Game controller removed \"Second Pad\"",
                                     "Game controller removed \"First Pad\""}));
+}
+
+// A member without a controller pays nothing for SDL: a source started where the system
+// reports no joystick loads it only once one is reported.
+void TestGamepad::sdlOnlyOnceAJoystickIsSeen()
+{
+#if !defined(Q_OS_LINUX) && !defined(Q_OS_WIN)
+    QSKIP("no device notices on this system: SDL starts at once");
+#endif
+    if (!QDir(QStringLiteral("/dev/input"))
+             .entryList({QStringLiteral("js*")}, QDir::System)
+             .isEmpty())
+        QSKIP("this machine has a joystick");
+    GamepadSource source;
+    source.start();
+    QVERIFY(source.isStarted());
+    QVERIFY(!source.isAvailable());
+    source.joystickSeen();
+    QVERIFY(source.isAvailable());
 }
 
 QTEST_MAIN(TestGamepad)
