@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSslConfiguration>
 #include <QString>
+#include <optional>
 
 class ChannelListModel;
 class Clock;
@@ -73,9 +74,9 @@ private:
     void storeLastKnownPicture(int gameNo, const QPixmap &pixmap);
 
     // The live states answered since the latest availability check began and since the
-    // channel was last asked: a control server answering meanwhile is told them without
-    // asking Twitch again.
-    QMap<int, bool> m_freshLiveStates;
+    // channel was last asked (none where Twitch failed to answer): a control server
+    // answering meanwhile is told them without asking Twitch again.
+    QMap<int, std::optional<bool>> m_freshLiveStates;
     ClientConfig m_config;
     ChannelListModel *m_model;
     TwitchClient *m_twitch;

@@ -128,8 +128,8 @@ QByteArray BoxArtFetcher::keptLiveStates() const
 
 QUrl BoxArtFetcher::keptPictureAddress() const
 {
-    const QHash<QString, HelixAnswer::ChannelState> channels =
-        HelixAnswer::liveChannels(keptLiveStates());
+    const HelixAnswer::LiveChannels channels =
+        HelixAnswer::liveChannels(keptLiveStates()).value_or(HelixAnswer::LiveChannels());
     for (const HelixAnswer::ChannelState &channel : channels) {
         const QString boxArtTemplate = keptBoxArtTemplate(channel.gameId);
         if (!boxArtTemplate.isEmpty())

@@ -12,16 +12,26 @@ QJsonArray dataArray(const QByteArray &body)
     return QJsonDocument::fromJson(body).object().value(QLatin1String("data")).toArray();
 }
 
+std::optional<QJsonArray> helixData(const QByteArray &body)
+{
+    const QJsonValue data = QJsonDocument::fromJson(body).object().value(QLatin1String("data"));
+    if (!data.isArray())
+        return std::nullopt;
+    return data.toArray();
+}
+
 } // namespace
 
 namespace HelixAnswer
 {
 
-QHash<QString, ChannelState> liveChannels(const QByteArray &body)
+std::optional<LiveChannels> liveChannels(const QByteArray &body)
 {
-    QHash<QString, ChannelState> channels;
-    const QJsonArray streams = dataArray(body);
-    for (const QJsonValue &value : streams) {
+    const std::optional<QJsonArray> streams = helixData(body);
+    if (!streams)
+        return std::nullopt;
+    LiveChannels channels;
+    for (const QJsonValue &value : *streams) {
         const QJsonObject stream = value.toObject();
         const QString login = stream.value(QLatin1String("user_login")).toString().toLower();
         // Helix marks a stream that went wrong with an empty type: not live.

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <optional>
 
-// Reading the Helix API's answers, which come from afar: any bytes at all read as an
-// answer that found nothing.
+// Reading the Helix API's answers, which come from afar: any bytes at all are read
+// without harm, and bytes that are no Helix answer (no JSON object with a "data" array)
+// read as none.
 namespace HelixAnswer
 {
 
@@ -14,10 +16,11 @@ struct ChannelState {
     QString gameName;
     bool live = false;
 };
+using LiveChannels = QHash<QString, ChannelState>;
 
 // The live channels a streams answer names, by their login in lower case; a channel it
-// does not name is offline with no game.
-QHash<QString, ChannelState> liveChannels(const QByteArray &body);
+// does not name is offline. Nothing when the body is no Helix answer.
+std::optional<LiveChannels> liveChannels(const QByteArray &body);
 
 // The box art address templates ("{width}" and "{height}" in them) a games answer names,
 // by game id.

@@ -85,25 +85,37 @@ void TwitchClient::connectAhead(const QSslConfiguration &tls)
 
 void TwitchClient::requestLastKnownBoxArt(int gameNo, const QString &channel, int width, int height)
 {
-    const QString gameId =
-        HelixAnswer::liveChannels(m_boxArt->keptLiveStates()).value(channel.toLower()).gameId;
+    const QString gameId = HelixAnswer::liveChannels(m_boxArt->keptLiveStates())
+                               .value_or(HelixAnswer::LiveChannels())
+                               .value(channel.toLower())
+                               .gameId;
     m_boxArt->requestKept(gameNo, channel, gameId, width, height);
 }
 
 void TwitchClient::handleStreamsReply(bool answered, const QByteArray &body)
 {
-    if (answered)
-        m_boxArt->keepLiveStates(body);
-    // A failed request reads like an answer that names no channel: all are offline.
-    const QHash<QString, HelixAnswer::ChannelState> liveChannels =
-        answered ? HelixAnswer::liveChannels(body) : QHash<QString, HelixAnswer::ChannelState>();
+    const std::optional<HelixAnswer::LiveChannels> liveChannels =
+        answered ? HelixAnswer::liveChannels(body) : std::nullopt;
     const QVector<Ask> asks = std::exchange(m_asksUnderWay, {});
     m_requestUnderWay = false;
     m_loginsUnderWay.clear();
+    if (!liveChannels) {
+        // What was last known holds until an answer says otherwise; the next refresh asks
+        // again.
+        if (answered)
+            qWarning() << "Twitch's live-state answer is unreadable";
+        for (const Ask &ask : asks) {
+            qDebug() << "Live state of channel" << ask.channel << "unknown, last known kept";
+            emit liveStateUnknown(ask.gameNo, ask.channel);
+        }
+        sendLiveStateRequest();
+        return;
+    }
+    m_boxArt->keepLiveStates(body);
 
     QSet<QString> remembered;
     for (const Ask &ask : asks) {
-        const HelixAnswer::ChannelState state = liveChannels.value(ask.channel.toLower());
+        const HelixAnswer::ChannelState state = liveChannels->value(ask.channel.toLower());
         if (!remembered.contains(ask.channel)) {
             remembered.insert(ask.channel);
             qDebug() << "Remembering channel" << ask.channel << "to have game id" << state.gameId;
@@ -113,7 +125,7 @@ void TwitchClient::handleStreamsReply(bool answered, const QByteArray &body)
     }
     // Every ask gets its answer, in the order asked, as if each had sent its own request.
     for (const Ask &ask : asks) {
-        if (liveChannels.contains(ask.channel.toLower())) {
+        if (liveChannels->contains(ask.channel.toLower())) {
             qDebug() << "Reporting channel" << ask.channel << "to be online";
             emit channelOnline(ask.gameNo, ask.channel);
         } else {

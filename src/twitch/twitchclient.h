@@ -50,7 +50,7 @@ public:
 
     // Credentials renewed at a later login; requests from then on carry them.
     void setCredentials(const TwitchCredentials &credentials);
-    // Answered by channelOnline or channelOffline with `gameNo`.
+    // Answered by channelOnline or channelOffline with `gameNo`, or by liveStateUnknown.
     void checkLiveState(int gameNo, const QString &channel);
     // Answered by channelImageGot with `gameNo`: the box art of the game the channel
     // showed at its last live-state answer, a null picture when there is none.
@@ -65,6 +65,9 @@ public:
 signals:
     void channelOnline(int gameNo, QString channel);
     void channelOffline(int gameNo, QString channel);
+    // The ask's request failed or its answer was unreadable: the channel's live state and
+    // game stay as last known.
+    void liveStateUnknown(int gameNo, QString channel);
     void channelImageGot(int gameNo, QString channel, QPixmap pixmap);
     void lastKnownImageGot(int gameNo, QString channel, QPixmap pixmap);
 

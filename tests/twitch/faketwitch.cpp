@@ -82,10 +82,12 @@ void FakeTwitch::setOffline(const QString &channel)
     m_streams.remove(channel.toLower());
 }
 
-void FakeTwitch::answerStreams(const QByteArray &body, int status)
+void FakeTwitch::answerStreams(const QByteArray &body, int status,
+                               const QMap<QByteArray, QByteArray> &headers)
 {
     TestHttpsServer::Response response;
     response.status = status;
+    response.headers = headers;
     response.contentType = "application/json";
     response.body = body;
     m_streamsAnswer = response;

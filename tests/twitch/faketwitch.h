@@ -23,8 +23,11 @@ public:
     void setLive(const QString &channel, const QString &gameId,
                  const QString &gameName = QStringLiteral("Some game"));
     void setOffline(const QString &channel);
-    // Every streams request gets this answer from now on, whatever it asks.
-    void answerStreams(const QByteArray &body, int status = 200);
+    // Every streams request gets this answer from now on, whatever it asks, until
+    // answerStreamsFromChannels.
+    void answerStreams(const QByteArray &body, int status = 200,
+                       const QMap<QByteArray, QByteArray> &headers = {});
+    void answerStreamsFromChannels() { m_streamsAnswer.reset(); }
     // The game's box-art URL template; a games request naming the game gets `status` (the
     // first such status among the games it names) when it is not 200.
     void answerGame(const QString &gameId, const QString &boxArtUrl, int status = 200);

@@ -168,60 +168,48 @@ bool TestTwitchClient::reportLive(TwitchClient &client, const QString &channel)
 void TestTwitchClient::streamsReply_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<int>("status");
     QTest::addColumn<bool>("live");
     QTest::addColumn<QString>("game");
-
     QTest::addColumn<QString>("gameName");
 
     QTest::newRow("login in other letter case")
         << QByteArray(R"({"data":[{"user_login":"VANDREL_tv","type":"live","game_id":"33",)"
                       R"("game_name":"Chess"}]})")
-        << 200 << true << "33"
+        << true << "33"
         << "Chess";
     QTest::newRow("first stream of the channel wins")
         << QByteArray(R"({"data":[{"user_login":"vandrel_tv_2","type":"live","game_id":"9"},)"
                       R"({"user_login":"vandrel_tv","type":"live","game_id":"4"},)"
                       R"({"user_login":"vandrel_tv","type":"live","game_id":"5"}]})")
-        << 200 << true << "4"
+        << true << "4"
         << "";
     QTest::newRow("only a similar name")
         << QByteArray(R"({"data":[{"user_login":"vandrel_tv_2","type":"live","game_id":"9"}]})")
-        << 200 << false << ""
+        << false << ""
         << "";
     QTest::newRow("stream that is not live")
-        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"","game_id":"1"}]})") << 200
-        << false << ""
-        << "";
-    QTest::newRow("live without game_id")
-        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"live"}]})") << 200 << true
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"","game_id":"1"}]})") << false
         << ""
         << "";
+    QTest::newRow("live without game_id")
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"live"}]})") << true << ""
+        << "";
     QTest::newRow("values of other types")
-        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":true,"game_id":33}]})") << 200
-        << false << ""
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":true,"game_id":33}]})") << false
+        << ""
         << "";
-    QTest::newRow("no stream") << QByteArray(R"({"data":[]})") << 200 << false << ""
+    QTest::newRow("no stream") << QByteArray(R"({"data":[]})") << false << ""
                                << "";
-    QTest::newRow("unreadable body")
-        << QByteArray("<html>Service unavailable</html>") << 503 << false << ""
-        << "";
-    QTest::newRow("error status, live body not believed")
-        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"live","game_id":"7",)"
-                      R"("game_name":"Chess"}]})")
-        << 500 << false << ""
-        << "";
 }
 
 void TestTwitchClient::streamsReply()
 {
     QFETCH(QByteArray, body);
-    QFETCH(int, status);
     QFETCH(bool, live);
     QFETCH(QString, game);
     QFETCH(QString, gameName);
 
-    twitch->answerStreams(body, status);
+    twitch->answerStreams(body);
     auto client = newClient();
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
@@ -962,6 +950,7 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
     // Only the deadline ends a silent or trickling answer; the others end before it.
     const bool endedByDeadline = failure == Failure::Silence || failure == Failure::Trickle;
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
+    QSignalSpy unknown(client.get(), &TwitchClient::liveStateUnknown);
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
     const int requestsBefore = server.requests().size();
 
@@ -975,11 +964,14 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), requestsBefore + 1, timeout);
         clock.advance(client->transferTimeoutMs() - 1);
         QCoreApplication::processEvents();
-        QCOMPARE(offline.count() + images.count(), 0);
+        QCOMPARE(unknown.count() + images.count(), 0);
         clock.advance(1);
     }
     if (stage == Stage::Streams) {
-        QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 1, timeout);
+        // Not read as offline: the live state stays as last known.
+        QTRY_COMPARE_WITH_TIMEOUT(unknown.count(), 1, timeout);
+        QCOMPARE(unknown.constFirst(), (QList<QVariant>{0, channels[0]}));
+        QCOMPARE(offline.count(), 0);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(images.count(), 2, timeout);
         for (int gameNo = 0; gameNo < 2; ++gameNo) {
