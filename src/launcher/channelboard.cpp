@@ -51,6 +51,7 @@ ChannelBoard::ChannelBoard(Clock &clock, QObject *parent)
     // What the tiles show stays until Twitch answers again.
     connect(m_twitch, &TwitchClient::liveStateUnknown, this,
             [this](int gameNo) { m_freshLiveStates.insert(gameNo, std::nullopt); });
+    connect(m_twitch, &TwitchClient::gameChanged, this, &ChannelBoard::reportGame);
     connect(m_twitch, &TwitchClient::channelImageGot, this, &ChannelBoard::storePicture);
     connect(m_twitch, &TwitchClient::lastKnownImageGot, this,
             [this](int gameNo, const QString &, const QPixmap &pixmap) {
@@ -144,6 +145,14 @@ void ChannelBoard::reportLiveState(int gameNo, const QString &channel, bool live
         emit channelOffline(gameNo, channel);
     // Asked here rather than by the screen, which may not exist yet: it shows the
     // picture the model names once it appears.
+    m_twitch->requestBoxArt(gameNo, channel, pictureWidth, pictureHeight);
+}
+
+void ChannelBoard::reportGame(int gameNo, const QString &channel)
+{
+    // Only a channel that is not live changes its game without a live-state report.
+    m_model->setLiveState(gameNo, false, m_twitch->gameName(channel));
+    emit gameChanged(gameNo);
     m_twitch->requestBoxArt(gameNo, channel, pictureWidth, pictureHeight);
 }
 

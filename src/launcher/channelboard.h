@@ -66,10 +66,13 @@ signals:
     void channelOnline(int gameNo, QString channel);
     void channelOffline(int gameNo, QString channel);
     void pictureReceived(int gameNo, QString channel, QPixmap pixmap);
+    // The channel is not live and shows another game now (its category changed).
+    void gameChanged(int gameNo);
 
 private:
     void reportControlAnswer(const QList<int> &gameNos, bool available);
     void reportLiveState(int gameNo, const QString &channel, bool live);
+    void reportGame(int gameNo, const QString &channel);
     void storePicture(int gameNo, const QString &channel, const QPixmap &pixmap);
     void storeLastKnownPicture(int gameNo, const QPixmap &pixmap);
 

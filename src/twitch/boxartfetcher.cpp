@@ -126,6 +126,17 @@ QByteArray BoxArtFetcher::keptLiveStates() const
                        : QByteArray();
 }
 
+void BoxArtFetcher::keepAnswer(const QUrl &address, const QByteArray &answer)
+{
+    if (m_diskCache)
+        m_diskCache->write(address, answer);
+}
+
+QByteArray BoxArtFetcher::keptAnswer(const QUrl &address) const
+{
+    return m_diskCache ? m_diskCache->read(address, HelixTransport::maxAnswerBytes) : QByteArray();
+}
+
 QUrl BoxArtFetcher::keptPictureAddress() const
 {
     const HelixAnswer::LiveChannels channels =

@@ -285,6 +285,9 @@ void TestChannelListModel::failedLiveStateAnswerKeepsTheTiles()
     }
     QCOMPARE(shown.mid(0, 3), (QVariantList{true, true, QStringLiteral("Chess")}));
     const qint64 pictureKey = board.picture(QStringLiteral("0/1"), nullptr).cacheKey();
+    // The first answer also asked the channels' categories.
+    QTRY_COMPARE_WITH_TIMEOUT(twitch.apiRequests(QStringLiteral("/helix/channels")).size(), 1,
+                              timeout);
     const int streamsAsked = twitch.apiRequests(QStringLiteral("/helix/streams")).size();
     const int otherRequests =
         twitch.api().requests().size() - streamsAsked + twitch.pictures().requests().size();
