@@ -25,7 +25,7 @@ dictionary() {
     case "$1" in
     login_page) echo login_page ;;
     client_config) echo config ;;
-    helix_streams | helix_games) echo helix ;;
+    helix_streams | helix_games | helix_users | helix_channels) echo helix ;;
     control_lines) echo control_lines ;;
     settings_file) echo settings_file ;;
     version) echo version ;;

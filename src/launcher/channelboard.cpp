@@ -48,6 +48,10 @@ ChannelBoard::ChannelBoard(Clock &clock, QObject *parent)
     connect(
         m_twitch, &TwitchClient::channelOffline, this,
         [this](int gameNo, const QString &channel) { reportLiveState(gameNo, channel, false); });
+    // What the tiles show stays until Twitch answers again.
+    connect(m_twitch, &TwitchClient::liveStateUnknown, this,
+            [this](int gameNo) { m_freshLiveStates.insert(gameNo, std::nullopt); });
+    connect(m_twitch, &TwitchClient::gameChanged, this, &ChannelBoard::reportGame);
     connect(m_twitch, &TwitchClient::channelImageGot, this, &ChannelBoard::storePicture);
     connect(m_twitch, &TwitchClient::lastKnownImageGot, this,
             [this](int gameNo, const QString &, const QPixmap &pixmap) {
@@ -123,10 +127,11 @@ void ChannelBoard::reportControlAnswer(const QList<int> &gameNos, bool available
         if (!available)
             continue;
         const auto fresh = m_freshLiveStates.constFind(gameNo);
-        if (fresh != m_freshLiveStates.constEnd())
-            reportLiveState(gameNo, m_config.channelName(gameNo), fresh.value());
-        else
+        if (fresh == m_freshLiveStates.constEnd())
             m_twitch->checkLiveState(gameNo, m_config.channelName(gameNo));
+        else if (fresh->has_value())
+            reportLiveState(gameNo, m_config.channelName(gameNo), **fresh);
+        // Otherwise Twitch failed to answer: the next refresh asks again.
     }
 }
 
@@ -140,6 +145,14 @@ void ChannelBoard::reportLiveState(int gameNo, const QString &channel, bool live
         emit channelOffline(gameNo, channel);
     // Asked here rather than by the screen, which may not exist yet: it shows the
     // picture the model names once it appears.
+    m_twitch->requestBoxArt(gameNo, channel, pictureWidth, pictureHeight);
+}
+
+void ChannelBoard::reportGame(int gameNo, const QString &channel)
+{
+    // Only a channel that is not live changes its game without a live-state report.
+    m_model->setLiveState(gameNo, false, m_twitch->gameName(channel));
+    emit gameChanged(gameNo);
     m_twitch->requestBoxArt(gameNo, channel, pictureWidth, pictureHeight);
 }
 

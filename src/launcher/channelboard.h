@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSslConfiguration>
 #include <QString>
+#include <optional>
 
 class ChannelListModel;
 class Clock;
@@ -65,17 +66,20 @@ signals:
     void channelOnline(int gameNo, QString channel);
     void channelOffline(int gameNo, QString channel);
     void pictureReceived(int gameNo, QString channel, QPixmap pixmap);
+    // The channel is not live and shows another game now (its category changed).
+    void gameChanged(int gameNo);
 
 private:
     void reportControlAnswer(const QList<int> &gameNos, bool available);
     void reportLiveState(int gameNo, const QString &channel, bool live);
+    void reportGame(int gameNo, const QString &channel);
     void storePicture(int gameNo, const QString &channel, const QPixmap &pixmap);
     void storeLastKnownPicture(int gameNo, const QPixmap &pixmap);
 
     // The live states answered since the latest availability check began and since the
-    // channel was last asked: a control server answering meanwhile is told them without
-    // asking Twitch again.
-    QMap<int, bool> m_freshLiveStates;
+    // channel was last asked (none where Twitch failed to answer): a control server
+    // answering meanwhile is told them without asking Twitch again.
+    QMap<int, std::optional<bool>> m_freshLiveStates;
     ClientConfig m_config;
     ChannelListModel *m_model;
     TwitchClient *m_twitch;

@@ -68,6 +68,7 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, Clock &clock,
     // Every live-state report comes with the game's title as the search found it.
     connect(m_board, &ChannelBoard::channelOnline, this, &Vandrel::channelGamesChanged);
     connect(m_board, &ChannelBoard::channelOffline, this, &Vandrel::channelGamesChanged);
+    connect(m_board, &ChannelBoard::gameChanged, this, &Vandrel::channelGamesChanged);
     connect(m_session, &GameSession::clientStarted, this, &Vandrel::reportClientStarted);
     connect(m_session, &GameSession::clientFailed, this, &Vandrel::moonlightClientFailed);
     connect(m_session, &GameSession::clientStopped, this, &Vandrel::moonlightClientStopped);

@@ -126,10 +126,21 @@ QByteArray BoxArtFetcher::keptLiveStates() const
                        : QByteArray();
 }
 
+void BoxArtFetcher::keepAnswer(const QUrl &address, const QByteArray &answer)
+{
+    if (m_diskCache)
+        m_diskCache->write(address, answer);
+}
+
+QByteArray BoxArtFetcher::keptAnswer(const QUrl &address) const
+{
+    return m_diskCache ? m_diskCache->read(address, HelixTransport::maxAnswerBytes) : QByteArray();
+}
+
 QUrl BoxArtFetcher::keptPictureAddress() const
 {
-    const QHash<QString, HelixAnswer::ChannelState> channels =
-        HelixAnswer::liveChannels(keptLiveStates());
+    const HelixAnswer::LiveChannels channels =
+        HelixAnswer::liveChannels(keptLiveStates()).value_or(HelixAnswer::LiveChannels());
     for (const HelixAnswer::ChannelState &channel : channels) {
         const QString boxArtTemplate = keptBoxArtTemplate(channel.gameId);
         if (!boxArtTemplate.isEmpty())

@@ -50,6 +50,9 @@ public:
     // The latest live-state answer, kept on disk for the next start.
     void keepLiveStates(const QByteArray &streamsAnswer);
     QByteArray keptLiveStates() const;
+    // Another Helix answer kept on disk for the next start, under its address.
+    void keepAnswer(const QUrl &address, const QByteArray &answer);
+    QByteArray keptAnswer(const QUrl &address) const;
     // A picture address of a game the last kept live-state answer named, empty when the disk
     // cache knows none: the host where the next pictures are likely to come from.
     QUrl keptPictureAddress() const;

@@ -12,16 +12,26 @@ QJsonArray dataArray(const QByteArray &body)
     return QJsonDocument::fromJson(body).object().value(QLatin1String("data")).toArray();
 }
 
+std::optional<QJsonArray> helixData(const QByteArray &body)
+{
+    const QJsonValue data = QJsonDocument::fromJson(body).object().value(QLatin1String("data"));
+    if (!data.isArray())
+        return std::nullopt;
+    return data.toArray();
+}
+
 } // namespace
 
 namespace HelixAnswer
 {
 
-QHash<QString, ChannelState> liveChannels(const QByteArray &body)
+std::optional<LiveChannels> liveChannels(const QByteArray &body)
 {
-    QHash<QString, ChannelState> channels;
-    const QJsonArray streams = dataArray(body);
-    for (const QJsonValue &value : streams) {
+    const std::optional<QJsonArray> streams = helixData(body);
+    if (!streams)
+        return std::nullopt;
+    LiveChannels channels;
+    for (const QJsonValue &value : *streams) {
         const QJsonObject stream = value.toObject();
         const QString login = stream.value(QLatin1String("user_login")).toString().toLower();
         // Helix marks a stream that went wrong with an empty type: not live.
@@ -29,9 +39,42 @@ QHash<QString, ChannelState> liveChannels(const QByteArray &body)
             stream.value(QLatin1String("type")).toString() != QLatin1String("live"))
             continue;
         channels.insert(login, {stream.value(QLatin1String("game_id")).toString(),
-                                stream.value(QLatin1String("game_name")).toString(), true});
+                                stream.value(QLatin1String("game_name")).toString(), true,
+                                stream.value(QLatin1String("user_id")).toString()});
     }
     return channels;
+}
+
+std::optional<QHash<QString, QString>> userIds(const QByteArray &body)
+{
+    const std::optional<QJsonArray> users = helixData(body);
+    if (!users)
+        return std::nullopt;
+    QHash<QString, QString> ids;
+    for (const QJsonValue &value : *users) {
+        const QJsonObject user = value.toObject();
+        const QString login = user.value(QLatin1String("login")).toString().toLower();
+        const QString id = user.value(QLatin1String("id")).toString();
+        if (!login.isEmpty() && !id.isEmpty() && !ids.contains(login))
+            ids.insert(login, id);
+    }
+    return ids;
+}
+
+std::optional<Categories> channelCategories(const QByteArray &body)
+{
+    const std::optional<QJsonArray> channels = helixData(body);
+    if (!channels)
+        return std::nullopt;
+    Categories categories;
+    for (const QJsonValue &value : *channels) {
+        const QJsonObject channel = value.toObject();
+        const QString id = channel.value(QLatin1String("broadcaster_id")).toString();
+        if (!id.isEmpty() && !categories.contains(id))
+            categories.insert(id, {channel.value(QLatin1String("game_id")).toString(),
+                                   channel.value(QLatin1String("game_name")).toString()});
+    }
+    return categories;
 }
 
 QHash<QString, QString> boxArtTemplates(const QByteArray &body)

@@ -72,6 +72,9 @@ void HelixTransport::send(const PendingRequest &pending)
     qDebug() << "Sending network request: " + pending.url.toString();
     QNetworkRequest request(pending.url);
     if (isApiOrigin(pending.url)) {
+        // A redirect would carry the credentials elsewhere: it counts as a failed request.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::ManualRedirectPolicy);
         request.setRawHeader("client-id", m_credentials.clientId.toUtf8());
         request.setRawHeader("Authorization",
                              QStringLiteral("Bearer %1").arg(m_credentials.accessToken).toUtf8());

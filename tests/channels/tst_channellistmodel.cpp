@@ -6,8 +6,10 @@
 #include "launcher/clientconfig.h"
 #include "launcher/credentialstore.h"
 #include "launcher/vandrel.h"
+#include "testclock.h"
 #include "testcontrolserver.h"
 #include "testenvironment.h"
+#include "twitch/twitchclient.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -22,6 +24,9 @@ namespace
 constexpr int timeout = 20000;
 
 using Role = ChannelListModel::Role;
+
+// How a live-state answer fails.
+enum class Failure { Timeout, ServerError, NotJson, NoData, TooLarge, Redirect };
 
 ClientConfig configWith(const QStringList &controlServers)
 {
@@ -63,6 +68,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Failure)
+
 class TestChannelListModel : public QObject
 {
     Q_OBJECT
@@ -74,6 +81,8 @@ private slots:
     void probeAnswersChangeTheirRows();
     void liveStateReportChangesItsRow_data();
     void liveStateReportChangesItsRow();
+    void failedLiveStateAnswerKeepsTheTiles_data();
+    void failedLiveStateAnswerKeepsTheTiles();
 };
 
 void TestChannelListModel::rowsFollowTheConfiguration()
@@ -235,6 +244,109 @@ void TestChannelListModel::liveStateReportChangesItsRow()
     QCOMPARE(log.changes, QStringList{"3: pictureRevision"});
     QCOMPARE(roleOf(model, 3, Role::PictureRevisionRole).toInt(), 2);
     QCOMPARE(roleOf(model, 2, Role::PictureRevisionRole).toInt(), 0);
+}
+
+void TestChannelListModel::failedLiveStateAnswerKeepsTheTiles_data()
+{
+    QTest::addColumn<Failure>("failure");
+
+    QTest::newRow("time-out") << Failure::Timeout;
+    QTest::newRow("server error") << Failure::ServerError;
+    QTest::newRow("not JSON") << Failure::NotJson;
+    QTest::newRow("JSON without data") << Failure::NoData;
+    QTest::newRow("too large") << Failure::TooLarge;
+    QTest::newRow("redirect") << Failure::Redirect;
+}
+
+void TestChannelListModel::failedLiveStateAnswerKeepsTheTiles()
+{
+    QFETCH(Failure, failure);
+
+    TemporaryHome home;
+    FakeTwitch twitch;
+    QVERIFY(twitch.start());
+    twitch.setLive(QStringLiteral("Vandrel_TV"), QStringLiteral("7"), QStringLiteral("Chess"));
+    twitch.servePicture(QStringLiteral("/art.png"), FakeTwitch::encodedImage(QSize(24, 32), "PNG"));
+    twitch.answerGame(QStringLiteral("7"), twitch.pictureUrl(QStringLiteral("/art.png")));
+    TestClock clock;
+    ChannelBoard board(clock);
+    ChannelListModel &model = *board.model();
+    QSignalSpy pictures(&board, &ChannelBoard::pictureReceived);
+    for (int gameNo : {0, 1})
+        board.checkLiveState(gameNo);
+    QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 2, timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!board.picture(QStringLiteral("0/1"), nullptr).isNull(), timeout);
+    const QList<Role> roles{Role::LiveStateKnownRole, Role::LiveRole, Role::GameTitleRole,
+                            Role::PictureRevisionRole};
+    QVariantList shown;
+    for (int gameNo : {0, 1}) {
+        for (Role role : roles)
+            shown.append(roleOf(model, gameNo, role));
+    }
+    QCOMPARE(shown.mid(0, 3), (QVariantList{true, true, QStringLiteral("Chess")}));
+    const qint64 pictureKey = board.picture(QStringLiteral("0/1"), nullptr).cacheKey();
+    // The first answer also asked the channels' categories.
+    QTRY_COMPARE_WITH_TIMEOUT(twitch.apiRequests(QStringLiteral("/helix/channels")).size(), 1,
+                              timeout);
+    const int streamsAsked = twitch.apiRequests(QStringLiteral("/helix/streams")).size();
+    const int otherRequests =
+        twitch.api().requests().size() - streamsAsked + twitch.pictures().requests().size();
+
+    switch (failure) {
+    case Failure::Timeout:
+        twitch.api().answerHostile("/helix/streams", HostileAnswer::Kind::Silence);
+        break;
+    case Failure::ServerError:
+        // A body that would turn every channel offline, were it believed.
+        twitch.answerStreams(R"({"data":[]})", 503);
+        break;
+    case Failure::NotJson:
+        twitch.answerStreams("<html>Service unavailable</html>");
+        break;
+    case Failure::NoData:
+        twitch.answerStreams(R"({"error":"Internal Server Error","status":500})");
+        break;
+    case Failure::TooLarge:
+        twitch.api().answerHostile("/helix/streams", HostileAnswer::Kind::EndlessBody);
+        break;
+    case Failure::Redirect:
+        twitch.answerStreams({}, 302, {{"Location", twitch.api().baseUrl().toUtf8() + "/other"}});
+        break;
+    }
+    ChangeLog changes(model);
+    pictures.clear();
+    QSignalSpy online(&board, &ChannelBoard::channelOnline);
+    QSignalSpy offline(&board, &ChannelBoard::channelOffline);
+    QSignalSpy unknown(board.findChild<TwitchClient *>(), &TwitchClient::liveStateUnknown);
+    for (int gameNo : {0, 1})
+        board.checkLiveState(gameNo);
+    if (failure == Failure::Timeout) {
+        QTRY_COMPARE_WITH_TIMEOUT(twitch.apiRequests(QStringLiteral("/helix/streams")).size(),
+                                  streamsAsked + 1, timeout);
+        clock.advance(board.findChild<TwitchClient *>()->transferTimeoutMs());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(unknown.count(), 2, timeout);
+
+    // Every tile shows what it showed, and nothing else is asked.
+    QCOMPARE(changes.changes, QStringList());
+    QCOMPARE(online.count() + offline.count() + pictures.count(), 0);
+    QVariantList kept;
+    for (int gameNo : {0, 1}) {
+        for (Role role : roles)
+            kept.append(roleOf(model, gameNo, role));
+    }
+    QCOMPARE(kept, shown);
+    QCOMPARE(board.picture(QStringLiteral("0/2"), nullptr).cacheKey(), pictureKey);
+    QCOMPARE(twitch.api().requests().size() + twitch.pictures().requests().size(),
+             otherRequests + streamsAsked + 1);
+
+    // The next refresh asks again, and only its good answer changes the tile.
+    twitch.api().answerWell();
+    twitch.answerStreamsFromChannels();
+    twitch.setLive(QStringLiteral("Vandrel_TV"), QStringLiteral("8"), QStringLiteral("Go"));
+    board.checkLiveState(0);
+    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 1, timeout);
+    QCOMPARE(roleOf(model, 0, Role::GameTitleRole).toString(), QStringLiteral("Go"));
 }
 
 QTEST_MAIN(TestChannelListModel)

@@ -2,8 +2,11 @@
 #include "launcher/credentialstore.h"
 #include "launcher/vandrel.h"
 #include "simprocess.h"
+#include "testclock.h"
 #include "testenvironment.h"
+#include "twitch/channelcategories.h"
 
+#include <QDesktopServices>
 #include <QQuickImageProvider>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -27,6 +30,31 @@ struct Requests {
     {
         return {site - before.site, helix - before.helix, boxArt - before.boxArt};
     }
+    bool operator==(const Requests &other) const
+    {
+        return site == other.site && helix == other.helix && boxArt == other.boxArt;
+    }
+    bool exceeds(const Requests &other) const
+    {
+        return site > other.site || helix > other.helix || boxArt > other.boxArt;
+    }
+    QString text() const
+    {
+        return QStringLiteral("site %1, helix %2, box art %3").arg(site).arg(helix).arg(boxArt);
+    }
+};
+
+// Takes the pages the launcher opens (the chat of a started game) instead of a browser.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    Browser() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+public slots:
+    void open(const QUrl &) {}
 };
 
 // The launcher as its channel screen sees it: the login checks the control servers and
@@ -35,8 +63,8 @@ struct Requests {
 class ChannelScreen
 {
 public:
-    ChannelScreen()
-        : vandrel(std::make_unique<Vandrel>(std::make_shared<MemoryCredentialStore>())),
+    explicit ChannelScreen(Clock &clock)
+        : vandrel(std::make_unique<Vandrel>(std::make_shared<MemoryCredentialStore>(), clock)),
           online(vandrel.get(), &Vandrel::channelOnline),
           offline(vandrel.get(), &Vandrel::channelOffline),
           available(vandrel.get(), &Vandrel::controlConnectionAvailable),
@@ -100,6 +128,12 @@ public:
             timeout);
     }
 
+    // Every channel shows the game of this title, in the channels' order.
+    bool showsGames(const QStringList &titles)
+    {
+        return QTest::qWaitFor([&] { return vandrel->channelGames() == titles; }, timeout);
+    }
+
     QSet<int> channelsWithPicture() const
     {
         QSet<int> channels;
@@ -128,7 +162,8 @@ public:
 
 // What a session costs the Twitch API and the box-art host, counted by the simulator.
 // Every HTTPS answer comes late, so that control servers answer while the live-state
-// request is still under way.
+// request is still under way. The counts of each step are waited for; a request more than
+// a step needs fails it, and one coming later fails the next.
 class TestRequestBudget : public QObject
 {
     Q_OBJECT
@@ -139,6 +174,8 @@ private slots:
 
 private:
     Requests requests();
+    // Waits until the simulator has counted exactly `expected` since `start`.
+    void expectUsed(const Requests &start, const Requests &expected);
     // Sends the simulator a command and waits for the line it logs for it.
     void command(const QString &line, const QString &logged);
     // Sends the simulator a command; true once `linesIn` counts more lines in its log.
@@ -154,50 +191,117 @@ void TestRequestBudget::initTestCase()
     for (const char *name : {"VANDREL_SITE_URL", "VANDREL_TWITCH_API_URL", "VANDREL_TWITCH_WEB_URL",
                              "VANDREL_CA_CERTIFICATES"})
         qputenv(name, m_sim.environment(QString::fromLatin1(name)).toUtf8());
+    qputenv("FAKE_CLIENT_MODE", "run");
     m_home = std::make_unique<TemporaryHome>();
 }
 
 void TestRequestBudget::onlyWhatChangedIsAsked()
 {
-    // A cold start: one live-state request, one games request, the pictures.
+    const QStringList games{"Starfall Rally", "Moss Kingdom", "Word Harbour",
+                            "Iron Orbit",     "Ember Coast",  "Pocket Tides"};
+    for (const char *channel : {"Vandrel_live", "Vandrel_ps3", "Vandrel_ns"})
+        command(QStringLiteral("offline %1").arg(channel),
+                QStringLiteral("Helix: channel \"%1\" is offline").arg(channel));
+    TestClock clock;
+    Browser browser;
+
+    // A cold start: the live states, then the ids of the channels that are not live and
+    // their categories, the games of the live channels, then those of the others, and the
+    // pictures. Every channel shows its game.
     Requests start = requests();
-    auto screen = std::make_unique<ChannelScreen>();
+    auto screen = std::make_unique<ChannelScreen>(clock);
     QVERIFY(screen->logIn());
-    Requests used = requests() - start;
-    QCOMPARE(used.site, 1);
-    QCOMPARE(used.helix, 2);
-    QCOMPARE(used.boxArt, channelCount);
+    expectUsed(start, {1, 5, channelCount});
+    QVERIFY(screen->showsGames(games));
 
-    // Nothing changed: the live-state request only.
+    // Nothing changed: the live states only.
     start = requests();
     QVERIFY(screen->refresh());
-    used = requests() - start;
-    QCOMPARE(used.helix, 1);
-    QCOMPARE(used.boxArt, 0);
+    expectUsed(start, {0, 1, 0});
 
-    // One channel shows another game: the live state and that game.
-    m_sim.process().write("switch Vandrel_TV\n");
+    // A channel that is not live shows another game: its category is asked, with those of
+    // the other channels not live, ten minutes after the last time; then its game and
+    // picture.
+    command(QStringLiteral("switch Vandrel_live"),
+            QStringLiteral("Helix: channel \"Vandrel_live\" switched its game"));
     start = requests();
     QVERIFY(screen->refresh());
-    used = requests() - start;
-    QCOMPARE(used.helix, 2);
-    QCOMPARE(used.boxArt, 1);
+    expectUsed(start, {0, 1, 0});
+    clock.suspend(ChannelCategories::refreshIntervalMs);
+    start = requests();
+    QVERIFY(screen->refresh());
+    expectUsed(start, {0, 3, 1});
+    QStringList shown = games;
+    shown[1] = QStringLiteral("Lantern Vale");
+    QVERIFY(screen->showsGames(shown));
 
-    // The next start: until the live-state answer, every tile shows the last run's box art
-    // from the cache folder and says it is checking; then the live-state request only.
+    // A channel goes live: the live states only, its stream names its game. Another ends
+    // its stream: the live states and, at once, its category.
+    command(QStringLiteral("live Vandrel_live"),
+            QStringLiteral("Helix: channel \"Vandrel_live\" is live"));
+    start = requests();
+    QVERIFY(screen->refresh());
+    expectUsed(start, {0, 1, 0});
+    command(QStringLiteral("offline Vandrel_TV"),
+            QStringLiteral("Helix: channel \"Vandrel_TV\" is offline"));
+    start = requests();
+    QVERIFY(screen->refresh());
+    expectUsed(start, {0, 2, 0});
+    QVERIFY(screen->showsGames(shown));
+
+    // Nothing at all while a game streams, however long, whatever changes meanwhile; the
+    // refresh when it ends finds the category of the channel still not live old.
+    screen->vandrel->setMoonligthClient(QStringLiteral(FAKE_CLIENT_PATH));
+    QSignalSpy started(screen->vandrel.get(), &Vandrel::moonlightClientStarted);
+    QSignalSpy stopped(screen->vandrel.get(), &Vandrel::moonlightClientStopped);
+    screen->vandrel->startGame(2);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, timeout);
+    start = requests();
+    clock.advance(ChannelCategories::refreshIntervalMs);
+    expectUsed(start, {0, 0, 0});
+    for (const char *channel : {"Vandrel_TV", "Vandrel_ps3"})
+        command(QStringLiteral("live %1").arg(channel),
+                QStringLiteral("Helix: channel \"%1\" is live").arg(channel));
+    screen->clear();
+    screen->vandrel->stopGame(2);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, timeout);
+    QVERIFY(screen->complete());
+    expectUsed(start, {0, 2, 0});
+
+    // And nothing lingers: the next refresh asks the live states only, also for a channel
+    // that went live.
+    command(QStringLiteral("live Vandrel_ns"),
+            QStringLiteral("Helix: channel \"Vandrel_ns\" is live"));
+    start = requests();
+    QVERIFY(screen->refresh());
+    expectUsed(start, {0, 1, 0});
+
+    // The next start, every channel live: until the live-state answer, every tile shows
+    // the last run's box art from the cache folder and says it is checking; then the live
+    // states only.
     screen.reset();
     start = requests();
-    screen = std::make_unique<ChannelScreen>();
+    screen = std::make_unique<ChannelScreen>(clock);
     command(QStringLiteral("hold helix"), QStringLiteral("Helix: holds its answers"));
     QVERIFY(screen->startLogIn());
     QVERIFY(screen->showsPicturesWhileChecking());
     QCOMPARE(screen->online.count() + screen->offline.count(), 0);
     command(QStringLiteral("release helix"), QStringLiteral("Helix: answers again"));
     QVERIFY(screen->complete());
-    used = requests() - start;
-    QCOMPARE(used.site, 1);
-    QCOMPARE(used.helix, 1);
-    QCOMPARE(used.boxArt, 0);
+    expectUsed(start, {1, 1, 0});
+}
+
+void TestRequestBudget::expectUsed(const Requests &start, const Requests &expected)
+{
+    Requests used;
+    const bool reached = QTest::qWaitFor(
+        [&] {
+            used = requests() - start;
+            return used == expected || used.exceeds(expected);
+        },
+        timeout);
+    QVERIFY2(reached && used == expected,
+             qPrintable(QStringLiteral("used %1, expected %2").arg(used.text(), expected.text())));
 }
 
 Requests TestRequestBudget::requests()

@@ -385,6 +385,16 @@ void TestServiceSim::helixAnswersManyAtOnce_data()
         ids << QString::number(50001 + i);
     QTest::newRow("games: more than a hundred")
         << "games?" + repeatedParameter("id", ids) << 400 << QStringList();
+    QTest::newRow("users: each known login once, whatever its case")
+        << "users?login=Vandrel_NS&login=vandrel_ns&login=someone_else&login=VANDREL_TV" << 200
+        << QStringList{"vandrel_tv", "vandrel_ns"};
+    QTest::newRow("users: more than a hundred")
+        << "users?" + repeatedParameter("login", hundred) << 400 << QStringList();
+    QTest::newRow("channels: every known one asked")
+        << "channels?broadcaster_id=51006&broadcaster_id=99999&broadcaster_id=51001" << 200
+        << QStringList{"vandrel_tv", "vandrel_ns"};
+    QTest::newRow("channels: more than a hundred")
+        << "channels?" + repeatedParameter("broadcaster_id", ids) << 400 << QStringList();
 }
 
 void TestServiceSim::helixAnswersManyAtOnce()
@@ -402,16 +412,23 @@ void TestServiceSim::helixAnswersManyAtOnce()
         return;
     }
     const bool streams = query.startsWith("streams");
+    const bool channels = query.startsWith("channels");
     QCOMPARE(document.contains("pagination"), streams);
+    const QString key = streams                     ? "user_login"
+                        : channels                  ? "broadcaster_login"
+                        : query.startsWith("users") ? "login"
+                                                    : "id";
     QStringList found;
     for (const QJsonValue &value : document.value("data").toArray()) {
         const QJsonObject entry = value.toObject();
-        found << entry.value(streams ? "user_login" : "id").toString();
-        if (!streams)
+        found << entry.value(key).toString();
+        if (!streams && !channels)
             continue;
-        QCOMPARE(entry.value("user_name").toString().toLower(), found.last());
-        QCOMPARE(entry.value("type").toString(), QStringLiteral("live"));
-        // The game a stream names is the one the games endpoint knows by that id.
+        if (streams) {
+            QCOMPARE(entry.value("user_name").toString().toLower(), found.last());
+            QCOMPARE(entry.value("type").toString(), QStringLiteral("live"));
+        }
+        // The game a stream or channel names is the one the games endpoint knows by that id.
         const HttpAnswer game = get(m_sim.environment("VANDREL_TWITCH_API_URL") +
                                         "/helix/games?id=" + entry.value("game_id").toString(),
                                     helixHeaders(m_configuration));

@@ -75,6 +75,7 @@ bool FakeTwitch::start(quint16 apiPort)
 void FakeTwitch::setLive(const QString &channel, const QString &gameId, const QString &gameName)
 {
     m_streams.insert(channel.toLower(), {gameId, gameName});
+    setCategory(channel, gameId, gameName);
 }
 
 void FakeTwitch::setOffline(const QString &channel)
@@ -82,10 +83,22 @@ void FakeTwitch::setOffline(const QString &channel)
     m_streams.remove(channel.toLower());
 }
 
-void FakeTwitch::answerStreams(const QByteArray &body, int status)
+void FakeTwitch::setCategory(const QString &channel, const QString &gameId, const QString &gameName)
+{
+    m_categories.insert(channel.toLower(), {gameId, gameName});
+}
+
+QString FakeTwitch::userId(const QString &channel)
+{
+    return QString::number(qHash(channel.toLower()));
+}
+
+void FakeTwitch::answerStreams(const QByteArray &body, int status,
+                               const QMap<QByteArray, QByteArray> &headers)
 {
     TestHttpsServer::Response response;
     response.status = status;
+    response.headers = headers;
     response.contentType = "application/json";
     response.body = body;
     m_streamsAnswer = response;
@@ -121,10 +134,25 @@ TestHttpsServer::Response FakeTwitch::answerApi(const TestHttpsServer::Request &
             if (stream == m_streams.constEnd())
                 continue;
             data.append(QJsonObject{{"user_login", login.toLower()},
+                                    {"user_id", userId(login)},
                                     {"user_name", login},
                                     {"game_id", stream->gameId},
                                     {"game_name", stream->gameName},
                                     {"type", "live"}});
+        }
+    } else if (request.path == QLatin1String("/helix/users")) {
+        const QStringList logins = request.query.allQueryItemValues(QStringLiteral("login"));
+        for (const QString &login : logins)
+            data.append(QJsonObject{{"id", userId(login)}, {"login", login.toLower()}});
+    } else if (request.path == QLatin1String("/helix/channels")) {
+        // Channels without a category are left out, as Helix leaves out unknown ids.
+        const QStringList ids = request.query.allQueryItemValues(QStringLiteral("broadcaster_id"));
+        for (auto category = m_categories.cbegin(); category != m_categories.cend(); ++category) {
+            if (ids.contains(userId(category.key())))
+                data.append(QJsonObject{{"broadcaster_id", userId(category.key())},
+                                        {"broadcaster_login", category.key()},
+                                        {"game_id", category->gameId},
+                                        {"game_name", category->gameName}});
         }
     } else if (request.path == QLatin1String("/helix/games")) {
         const QStringList ids = request.query.allQueryItemValues(QStringLiteral("id"));

@@ -8,7 +8,9 @@
 
 // The Twitch side for tests: a Helix-like API server and a separate box-art host, both
 // HTTPS on 127.0.0.1. A streams request is answered with the live channels it names, a
-// games request with the known games it names; unknown pictures 404.
+// users request with an id for every login, a channels request with the category of
+// the channels it names, a games request with the known games it names; unknown pictures
+// 404.
 class FakeTwitch
 {
 public:
@@ -19,12 +21,20 @@ public:
     // use it.
     bool start(quint16 apiPort = 0);
 
-    // The channel streams `gameId` until setOffline.
+    // The channel streams `gameId` until setOffline; its category becomes that game.
     void setLive(const QString &channel, const QString &gameId,
                  const QString &gameName = QStringLiteral("Some game"));
     void setOffline(const QString &channel);
-    // Every streams request gets this answer from now on, whatever it asks.
-    void answerStreams(const QByteArray &body, int status = 200);
+    // The game the channel is set to show, live or not.
+    void setCategory(const QString &channel, const QString &gameId,
+                     const QString &gameName = QStringLiteral("Some game"));
+    // Twitch's id of the channel's user.
+    static QString userId(const QString &channel);
+    // Every streams request gets this answer from now on, whatever it asks, until
+    // answerStreamsFromChannels.
+    void answerStreams(const QByteArray &body, int status = 200,
+                       const QMap<QByteArray, QByteArray> &headers = {});
+    void answerStreamsFromChannels() { m_streamsAnswer.reset(); }
     // The game's box-art URL template; a games request naming the game gets `status` (the
     // first such status among the games it names) when it is not 200.
     void answerGame(const QString &gameId, const QString &boxArtUrl, int status = 200);
@@ -56,6 +66,7 @@ private:
     TestHttpsServer m_api;
     TestHttpsServer m_pictures;
     QMap<QString, Stream> m_streams;
+    QMap<QString, Stream> m_categories;
     QMap<QString, Game> m_games;
     std::optional<TestHttpsServer::Response> m_streamsAnswer;
     QMap<QByteArray, QByteArray> m_pictureFiles;

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -103,6 +104,7 @@ private slots:
     void sameGameOnTwoChannels();
     void oneRequestAnswersEveryAsk();
     void oneGamesRequestForTheNewGames();
+    void channelNotLiveShowsItsCategory();
     void connectionMadeAheadAndKept();
     void lastKnownBoxArtFromDiskOnly();
     void pictureHostConnectedAheadFromLastRun();
@@ -168,60 +170,48 @@ bool TestTwitchClient::reportLive(TwitchClient &client, const QString &channel)
 void TestTwitchClient::streamsReply_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<int>("status");
     QTest::addColumn<bool>("live");
     QTest::addColumn<QString>("game");
-
     QTest::addColumn<QString>("gameName");
 
     QTest::newRow("login in other letter case")
         << QByteArray(R"({"data":[{"user_login":"VANDREL_tv","type":"live","game_id":"33",)"
                       R"("game_name":"Chess"}]})")
-        << 200 << true << "33"
+        << true << "33"
         << "Chess";
     QTest::newRow("first stream of the channel wins")
         << QByteArray(R"({"data":[{"user_login":"vandrel_tv_2","type":"live","game_id":"9"},)"
                       R"({"user_login":"vandrel_tv","type":"live","game_id":"4"},)"
                       R"({"user_login":"vandrel_tv","type":"live","game_id":"5"}]})")
-        << 200 << true << "4"
+        << true << "4"
         << "";
     QTest::newRow("only a similar name")
         << QByteArray(R"({"data":[{"user_login":"vandrel_tv_2","type":"live","game_id":"9"}]})")
-        << 200 << false << ""
+        << false << ""
         << "";
     QTest::newRow("stream that is not live")
-        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"","game_id":"1"}]})") << 200
-        << false << ""
-        << "";
-    QTest::newRow("live without game_id")
-        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"live"}]})") << 200 << true
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"","game_id":"1"}]})") << false
         << ""
         << "";
+    QTest::newRow("live without game_id")
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"live"}]})") << true << ""
+        << "";
     QTest::newRow("values of other types")
-        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":true,"game_id":33}]})") << 200
-        << false << ""
+        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":true,"game_id":33}]})") << false
+        << ""
         << "";
-    QTest::newRow("no stream") << QByteArray(R"({"data":[]})") << 200 << false << ""
+    QTest::newRow("no stream") << QByteArray(R"({"data":[]})") << false << ""
                                << "";
-    QTest::newRow("unreadable body")
-        << QByteArray("<html>Service unavailable</html>") << 503 << false << ""
-        << "";
-    QTest::newRow("error status, live body not believed")
-        << QByteArray(R"({"data":[{"user_login":"vandrel_tv","type":"live","game_id":"7",)"
-                      R"("game_name":"Chess"}]})")
-        << 500 << false << ""
-        << "";
 }
 
 void TestTwitchClient::streamsReply()
 {
     QFETCH(QByteArray, body);
-    QFETCH(int, status);
     QFETCH(bool, live);
     QFETCH(QString, game);
     QFETCH(QString, gameName);
 
-    twitch->answerStreams(body, status);
+    twitch->answerStreams(body);
     auto client = newClient();
     QSignalSpy online(client.get(), &TwitchClient::channelOnline);
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
@@ -397,14 +387,16 @@ void TestTwitchClient::oneRequestAnswersEveryAsk()
     client->checkLiveState(1, channels[1]);
     client->checkLiveState(2, channels[2]);
     client->checkLiveState(3, channels[0]);
+    bool joined = false;
     twitch->api().setHandler([&](const TestHttpsServer::Request &request) {
-        client->checkLiveState(4, channels[1]);
+        if (!std::exchange(joined, true))
+            client->checkLiveState(4, channels[1]);
         return twitch->answerApi(request);
     });
     QTRY_COMPARE_WITH_TIMEOUT(online.count() + offline.count(), 5, timeout);
     QCOMPARE(order, (QList<int>{0, 1, 2, 3, 4}));
     QCOMPARE(offline.constFirst(), (QList<QVariant>{2, channels[2]}));
-    QCOMPARE(twitch->api().requests().size(), 1);
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/streams")).size(), 1);
     QCOMPARE(twitch->api().requests().constFirst().target,
              QByteArray("/helix/streams?user_login=vandrel_tv&user_login=vandrel_live&user_login="
                         "vandrel_ps4"));
@@ -416,7 +408,7 @@ void TestTwitchClient::oneRequestAnswersEveryAsk()
     client->checkLiveState(0, channels[0]);
     QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 2, timeout);
     QCOMPARE(offline.constLast(), (QList<QVariant>{0, channels[0]}));
-    QCOMPARE(twitch->api().requests().size(), 2);
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/streams")).size(), 2);
 }
 
 // Box art asked for in one pass shares one games request for the games not yet known;
@@ -466,6 +458,54 @@ void TestTwitchClient::oneGamesRequestForTheNewGames()
     QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/games")).size(), 2);
     QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/games")).constLast().target,
              QByteArray("/helix/games?id=33"));
+}
+
+// A channel that is not live shows the game of its category; its id is asked once and
+// kept on disk.
+void TestTwitchClient::channelNotLiveShowsItsCategory()
+{
+    QTemporaryDir cacheFolder;
+    const QString channel = QStringLiteral("Vandrel_ps3");
+    twitch->setCategory(channel, QStringLiteral("7"), QStringLiteral("Chess"));
+    auto client = newClient();
+    client->setCacheDirectory(cacheFolder.path());
+    QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
+    QSignalSpy online(client.get(), &TwitchClient::channelOnline);
+    QSignalSpy changed(client.get(), &TwitchClient::gameChanged);
+    client->checkLiveState(3, channel);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, timeout);
+    QCOMPARE(offline.count(), 1);
+    QCOMPARE(changed.constFirst(), (QList<QVariant>{3, channel}));
+    QCOMPARE(client->gameName(channel), QStringLiteral("Chess"));
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/users")).constFirst().target,
+             QByteArray("/helix/users?login=vandrel_ps3"));
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/channels")).constFirst().target,
+             "/helix/channels?broadcaster_id=" + FakeTwitch::userId(channel).toUtf8());
+
+    // Live, it shows its stream's game. When the stream ends, that game stays until the
+    // category, asked at once, names another.
+    twitch->setLive(channel, QStringLiteral("8"), QStringLiteral("Go"));
+    client->checkLiveState(3, channel);
+    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 1, timeout);
+    QCOMPARE(client->gameName(channel), QStringLiteral("Go"));
+    twitch->setOffline(channel);
+    twitch->setCategory(channel, QStringLiteral("9"), QStringLiteral("Poker"));
+    client->checkLiveState(3, channel);
+    QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 2, timeout);
+    QCOMPARE(client->gameName(channel), QStringLiteral("Go"));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, timeout);
+    QCOMPARE(client->gameName(channel), QStringLiteral("Poker"));
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/channels")).size(), 2);
+
+    // The next run knows the id.
+    client = newClient();
+    client->setCacheDirectory(cacheFolder.path());
+    QSignalSpy nextChanged(client.get(), &TwitchClient::gameChanged);
+    client->checkLiveState(3, channel);
+    QTRY_COMPARE_WITH_TIMEOUT(nextChanged.count(), 1, timeout);
+    QCOMPARE(client->gameName(channel), QStringLiteral("Poker"));
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/users")).size(), 1);
+    QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/channels")).size(), 3);
 }
 
 // The connection made during the login serves every refresh, until it is dropped after
@@ -962,6 +1002,7 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
     // Only the deadline ends a silent or trickling answer; the others end before it.
     const bool endedByDeadline = failure == Failure::Silence || failure == Failure::Trickle;
     QSignalSpy offline(client.get(), &TwitchClient::channelOffline);
+    QSignalSpy unknown(client.get(), &TwitchClient::liveStateUnknown);
     QSignalSpy images(client.get(), &TwitchClient::channelImageGot);
     const int requestsBefore = server.requests().size();
 
@@ -975,11 +1016,14 @@ void TestTwitchClient::failedReplyAnswersEveryWaiterAndIsRetried()
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), requestsBefore + 1, timeout);
         clock.advance(client->transferTimeoutMs() - 1);
         QCoreApplication::processEvents();
-        QCOMPARE(offline.count() + images.count(), 0);
+        QCOMPARE(unknown.count() + images.count(), 0);
         clock.advance(1);
     }
     if (stage == Stage::Streams) {
-        QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 1, timeout);
+        // Not read as offline: the live state stays as last known.
+        QTRY_COMPARE_WITH_TIMEOUT(unknown.count(), 1, timeout);
+        QCOMPARE(unknown.constFirst(), (QList<QVariant>{0, channels[0]}));
+        QCOMPARE(offline.count(), 0);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(images.count(), 2, timeout);
         for (int gameNo = 0; gameNo < 2; ++gameNo) {

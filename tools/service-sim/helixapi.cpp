@@ -25,6 +25,26 @@ QByteArray errorDocument(int status, const QString &error, const QString &messag
 // Helix takes at most this many of one repeated parameter.
 constexpr int maxRepeatedParameters = 100;
 
+// The repeated parameter of each endpoint that takes one.
+QString repeatedParameter(const QString &path)
+{
+    if (path == QLatin1String("/helix/streams"))
+        return QStringLiteral("user_login");
+    if (path == QLatin1String("/helix/games"))
+        return QStringLiteral("id");
+    if (path == QLatin1String("/helix/users"))
+        return QStringLiteral("login");
+    if (path == QLatin1String("/helix/channels"))
+        return QStringLiteral("broadcaster_id");
+    return QString();
+}
+
+// Twitch's id of the channel's user, the same in every answer.
+QString userIdOf(const SimChannel &channel)
+{
+    return QString::number(channel.gameId.toInt() + 1000);
+}
+
 } // namespace
 
 HttpsServer::Response HelixApi::handle(const HttpsServer::Request &request)
@@ -53,6 +73,14 @@ void HelixApi::switchGame(int channel)
         m_switchedChannels.insert(channel);
 }
 
+void HelixApi::setLive(int channel, bool live)
+{
+    if (live)
+        m_offlineChannels.remove(channel);
+    else
+        m_offlineChannels.insert(channel);
+}
+
 HttpsServer::Response HelixApi::answer(const HttpsServer::Request &request) const
 {
     HttpsServer::Response response;
@@ -63,9 +91,7 @@ HttpsServer::Response HelixApi::answer(const HttpsServer::Request &request) cons
         response.body = errorDocument(401, "Unauthorized", "OAuth token is missing or invalid");
         return response;
     }
-    const QString repeated = request.path == QLatin1String("/helix/streams") ? "user_login"
-                             : request.path == QLatin1String("/helix/games") ? "id"
-                                                                             : QString();
+    const QString repeated = repeatedParameter(request.path);
     const QStringList values = request.query.allQueryItemValues(repeated, QUrl::FullyDecoded);
     if (values.size() > maxRepeatedParameters) {
         response.status = 400;
@@ -81,6 +107,10 @@ HttpsServer::Response HelixApi::answer(const HttpsServer::Request &request) cons
         response.body = streams(values);
     } else if (request.path == QLatin1String("/helix/games")) {
         response.body = games(values);
+    } else if (request.path == QLatin1String("/helix/users")) {
+        response.body = users(values);
+    } else if (request.path == QLatin1String("/helix/channels")) {
+        response.body = channels(values);
     } else {
         response.status = 404;
         response.body = errorDocument(404, "Not Found", "");
@@ -109,8 +139,8 @@ QByteArray HelixApi::searchChannels(const QString &query) const
             {"display_name", channel.twitchName},
             {"game_id", gameId},
             {"game_name", game.gameTitle},
-            {"id", QString::number(channel.gameId.toInt() + 1000)},
-            {"is_live", true},
+            {"id", userIdOf(channel)},
+            {"is_live", !m_offlineChannels.contains(index)},
             {"title", QStringLiteral("%1 on %2").arg(game.gameTitle, channel.twitchName)},
         });
     }
@@ -124,13 +154,13 @@ QByteArray HelixApi::streams(const QStringList &logins) const
     const int rotation = m_rotateGames ? ++m_searches : 0;
     for (int index = 0; index < ChannelCatalog::channels().size(); ++index) {
         const SimChannel &channel = ChannelCatalog::channels().at(index);
-        if (!logins.contains(channel.twitchName, Qt::CaseInsensitive))
+        if (!logins.contains(channel.twitchName, Qt::CaseInsensitive) ||
+            m_offlineChannels.contains(index))
             continue;
         const SimChannel &game = gameOf(index);
-        const QString userId = QString::number(channel.gameId.toInt() + 1000);
         data.append(QJsonObject{
             {"id", QString::number(channel.gameId.toInt() + 9000)},
-            {"user_id", userId},
+            {"user_id", userIdOf(channel)},
             {"user_login", channel.twitchName.toLower()},
             {"user_name", channel.twitchName},
             {"game_id", ChannelCatalog::rotatedGameId(game.gameId, rotation)},
@@ -143,6 +173,54 @@ QByteArray HelixApi::streams(const QStringList &logins) const
     }
     return QJsonDocument(QJsonObject{{"data", data}, {"pagination", QJsonObject()}})
         .toJson(QJsonDocument::Compact);
+}
+
+QByteArray HelixApi::users(const QStringList &logins) const
+{
+    // Each user asked once; a login that is no channel is no user.
+    QJsonArray data;
+    for (const SimChannel &channel : ChannelCatalog::channels()) {
+        if (!logins.contains(channel.twitchName, Qt::CaseInsensitive))
+            continue;
+        data.append(QJsonObject{
+            {"id", userIdOf(channel)},
+            {"login", channel.twitchName.toLower()},
+            {"display_name", channel.twitchName},
+            {"type", ""},
+            {"broadcaster_type", "partner"},
+            {"description", QStringLiteral("Cloud gaming on %1").arg(channel.twitchName)},
+            {"profile_image_url", ""},
+            {"offline_image_url", ""},
+            {"view_count", 0},
+            {"created_at", "2019-03-01T12:00:00Z"},
+        });
+    }
+    return dataDocument(data);
+}
+
+QByteArray HelixApi::channels(const QStringList &ids) const
+{
+    // Every channel asked, live or not, with the game it shows or showed last; unknown ids
+    // are left out.
+    QJsonArray data;
+    for (int index = 0; index < ChannelCatalog::channels().size(); ++index) {
+        const SimChannel &channel = ChannelCatalog::channels().at(index);
+        if (!ids.contains(userIdOf(channel)))
+            continue;
+        const SimChannel &game = gameOf(index);
+        data.append(QJsonObject{
+            {"broadcaster_id", userIdOf(channel)},
+            {"broadcaster_login", channel.twitchName.toLower()},
+            {"broadcaster_name", channel.twitchName},
+            {"broadcaster_language", "en"},
+            {"game_id", game.gameId},
+            {"game_name", game.gameTitle},
+            {"title", QStringLiteral("%1 on %2").arg(game.gameTitle, channel.twitchName)},
+            {"delay", 0},
+            {"tags", QJsonArray{"English"}},
+        });
+    }
+    return dataDocument(data);
 }
 
 const SimChannel &HelixApi::gameOf(int channel) const

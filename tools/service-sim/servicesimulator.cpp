@@ -206,10 +206,19 @@ void ServiceSimulator::runCommand(const QString &command)
                  << "switched its game";
         return;
     }
+    if ((verb == QLatin1String("live") || verb == QLatin1String("offline")) && words.size() == 2 &&
+        channel >= 0) {
+        const bool live = verb == QLatin1String("live");
+        m_helix->setLive(channel, live);
+        qDebug() << "Helix: channel" << ChannelCatalog::channels().at(channel).twitchName
+                 << (live ? "is live" : "is offline");
+        return;
+    }
     if ((verb != QLatin1String("drop") && verb != QLatin1String("cut")) || words.size() > 2 ||
         (words.size() == 2 && channel < 0)) {
         qWarning() << "Unknown command" << command
-                   << "- use drop [CHANNEL], cut [CHANNEL], switch CHANNEL, hold SERVER,"
+                   << "- use drop [CHANNEL], cut [CHANNEL], switch CHANNEL, live CHANNEL,"
+                   << "offline CHANNEL, hold SERVER,"
                    << "release SERVER or counts";
         return;
     }

@@ -29,7 +29,8 @@ public:
     // Written whole; removed again when the simulator stops.
     bool writeEnvironmentFile();
 
-    // A command from standard input: "drop [CHANNEL]", "cut [CHANNEL]" or "counts".
+    // A command from standard input: "drop [CHANNEL]", "cut [CHANNEL]", "switch CHANNEL",
+    // "live CHANNEL", "offline CHANNEL", "hold SERVER", "release SERVER" or "counts".
     void runCommand(const QString &command);
     void endSessions(int channel, bool graceful);
     // One line with the requests, connections and TLS handshakes each HTTPS server has had.
