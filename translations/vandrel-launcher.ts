@@ -516,7 +516,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+92"/>
         <source>Order a game</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -586,6 +586,11 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -616,6 +621,11 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -670,7 +680,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+67"/>
         <source>Vandrel launcher v%1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -517,7 +517,7 @@ BESTELLEN</translation>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+92"/>
         <source>Order a game</source>
         <translation>Spiel bestellen</translation>
     </message>
@@ -565,7 +565,7 @@ BESTELLEN</translation>
         <translation>Vandrel-Launcher v%1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation>Benutzername und Passwort erforderlich</translation>
     </message>
@@ -588,6 +588,11 @@ BESTELLEN</translation>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
         <translation>Der Verbindung zur Vandrel-Website wurde nicht vertraut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
+        <translation>Der Proxyserver hat den Launcher nicht durchgelassen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -618,6 +623,11 @@ BESTELLEN</translation>
         <location line="+2"/>
         <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
         <translation>Das Zertifikat der Website konnte nicht überprüft werden, daher wurden dein Benutzername und dein Passwort nicht gesendet. Dieses Zertifikatsproblem entsteht in Netzwerken, die sichere Verbindungen untersuchen, wie manche Firmen-, Schul- oder Hotelnetzwerke. Bitte nutze ein anderes Netzwerk oder frage dessen Administrator.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
+        <translation>Die Verbindung zur Vandrel-Website läuft über den Proxyserver %1. Er hat sie abgelehnt, ein Passwort verlangt oder nicht geantwortet, daher wurden dein Benutzername und dein Passwort nicht geprüft. Bitte prüfe die Proxy-Einstellungen dieses Computers oder frage den Administrator des Netzwerks.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -672,7 +682,7 @@ BESTELLEN</translation>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+67"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel-Launcher v%1</translation>
     </message>

@@ -517,7 +517,7 @@ UN JUEGO</translation>
         <translation>Canales</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+92"/>
         <source>Order a game</source>
         <translation>Pedir un juego</translation>
     </message>
@@ -565,7 +565,7 @@ UN JUEGO</translation>
         <translation>Lanzador de Vandrel v%1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation>Se necesitan el usuario y la contraseña</translation>
     </message>
@@ -588,6 +588,11 @@ UN JUEGO</translation>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
         <translation>La conexión con el sitio de Vandrel no era de confianza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
+        <translation>El servidor proxy no dejó pasar al lanzador</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -618,6 +623,11 @@ UN JUEGO</translation>
         <location line="+2"/>
         <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
         <translation>No se pudo verificar el certificado del sitio, así que tu nombre de usuario y tu contraseña no se enviaron. Este problema de certificado lo causa una red que inspecciona las conexiones seguras, como hacen algunas redes de empresas, escuelas u hoteles. Usa otra red o consulta a su administrador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
+        <translation>La conexión con el sitio de Vandrel pasa por el servidor proxy %1, que la rechazó, pidió una contraseña o no respondió, así que tu nombre de usuario y tu contraseña no se comprobaron. Revisa la configuración de proxy de este equipo o consulta al administrador de la red.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -672,7 +682,7 @@ UN JUEGO</translation>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+67"/>
         <source>Vandrel launcher v%1</source>
         <translation>Lanzador de Vandrel v%1</translation>
     </message>

@@ -517,7 +517,7 @@ UN JEU</translation>
         <translation>Chaînes</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+92"/>
         <source>Order a game</source>
         <translation>Commander un jeu</translation>
     </message>
@@ -565,7 +565,7 @@ UN JEU</translation>
         <translation>Lanceur Vandrel v%1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation>Nom d&apos;utilisateur et mot de passe requis</translation>
     </message>
@@ -588,6 +588,11 @@ UN JEU</translation>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
         <translation>La connexion au site Vandrel n&apos;était pas fiable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
+        <translation>Le serveur proxy n&apos;a pas laissé passer le lanceur</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -618,6 +623,11 @@ UN JEU</translation>
         <location line="+2"/>
         <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
         <translation>Le certificat du site n&apos;a pas pu être vérifié : votre nom d&apos;utilisateur et votre mot de passe n&apos;ont donc pas été envoyés. Ce problème de certificat vient d&apos;un réseau qui inspecte les connexions sécurisées, comme le font certains réseaux d&apos;entreprise, d&apos;école ou d&apos;hôtel. Veuillez utiliser un autre réseau ou contacter son administrateur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
+        <translation>La connexion au site Vandrel passe par le serveur proxy %1, qui l&apos;a refusée, a demandé un mot de passe ou n&apos;a pas répondu : votre nom d&apos;utilisateur et votre mot de passe n&apos;ont donc pas été vérifiés. Veuillez vérifier les paramètres de proxy de cet ordinateur ou contacter l&apos;administrateur du réseau.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -672,7 +682,7 @@ UN JEU</translation>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+67"/>
         <source>Vandrel launcher v%1</source>
         <translation>Lanceur Vandrel v%1</translation>
     </message>

@@ -517,7 +517,7 @@ UM JOGO</translation>
         <translation>Canais</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+92"/>
         <source>Order a game</source>
         <translation>Pedir um jogo</translation>
     </message>
@@ -565,7 +565,7 @@ UM JOGO</translation>
         <translation>Launcher Vandrel v%1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation>Usuário e senha obrigatórios</translation>
     </message>
@@ -588,6 +588,11 @@ UM JOGO</translation>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
         <translation>A conexão com o site da Vandrel não era confiável</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
+        <translation>O servidor proxy não deixou o launcher passar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -618,6 +623,11 @@ UM JOGO</translation>
         <location line="+2"/>
         <source>The site&apos;s certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.</source>
         <translation>Não foi possível verificar o certificado do site, por isso seu nome de usuário e sua senha não foram enviados. Esse problema de certificado é causado por uma rede que inspeciona conexões seguras, como fazem algumas redes de empresas, escolas ou hotéis. Use outra rede ou fale com o administrador dela.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
+        <translation>A conexão com o site da Vandrel passa pelo servidor proxy %1, que a recusou, pediu uma senha ou não respondeu, por isso seu nome de usuário e sua senha não foram verificados. Verifique as configurações de proxy deste computador ou fale com o administrador da rede.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -672,7 +682,7 @@ UM JOGO</translation>
         <translation>Argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+67"/>
         <source>Vandrel launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>

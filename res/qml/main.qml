@@ -119,6 +119,8 @@ Window {
             objectName: "loginFailed"
             // Only a refusal by the site says anything about the password.
             property int problem: LoginProblem.WrongCredentials
+            // The proxy's "host:port" when the problem is the proxy's.
+            property string proxy: ""
 
             width: 600
             height: 240
@@ -135,6 +137,8 @@ Window {
                     return qsTr("No launcher configuration received")
                 case LoginProblem.UntrustedSite:
                     return qsTr("The connection to the Vandrel site was not trusted")
+                case LoginProblem.ProxyFailed:
+                    return qsTr("The proxy server did not let the launcher through")
                 default:
                     return qsTr("Invalid username or password")
                 }
@@ -151,6 +155,8 @@ Window {
                     return qsTr("You are logged in, but the site sent no launcher configuration, so the channels may not work. Please try again later.")
                 case LoginProblem.UntrustedSite:
                     return qsTr("The site's certificate could not be verified, so your user name and password were not sent. A network that inspects secure connections, as some company, school or hotel networks do, causes this certificate problem. Please use another network or ask its administrator.")
+                case LoginProblem.ProxyFailed:
+                    return qsTr("The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network's administrator.").arg(proxy)
                 default:
                     return qsTr("The site did not accept this user name and password. Please check them and try again.")
                 }
@@ -206,8 +212,9 @@ Window {
             channelScreen.active = true
         }
 
-        function onLoginProblem(problem) {
+        function onLoginProblem(problem, proxy) {
             loginFailed.problem = problem
+            loginFailed.proxy = proxy
             loginFailed.open()
         }
 

@@ -3,6 +3,7 @@
 #include "app/controlwidget.h"
 #include "app/desktopscale.h"
 #include "app/picturebuttonaccessible.h"
+#include "app/runend.h"
 #include "app/singleinstanceguard.h"
 #include "app/supportlines.h"
 #include "app/terminationrequests.h"
@@ -23,31 +24,8 @@
 #include <QPixmapCache>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QTimer>
 #include <QWindow>
 #include <memory>
-
-namespace
-{
-
-constexpr int credentialStoreGraceMs = 3000;
-
-// Requests still queued for the credential store (the last login's password) get a few
-// seconds once the windows are gone.
-void finishCredentialStoreRequests(QApplication &app, const CredentialStore &store)
-{
-    if (store.isIdle())
-        return;
-    QApplication::setQuitOnLastWindowClosed(false);
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (QWindow *window : windows)
-        window->hide();
-    QObject::connect(&store, &CredentialStore::idle, &app, &QCoreApplication::quit);
-    QTimer::singleShot(credentialStoreGraceMs, &app, &QCoreApplication::quit);
-    app.exec();
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -132,7 +110,11 @@ int main(int argc, char *argv[])
     // The run got as far as its window: from here on its log is worth a file.
     logFile.open();
     const int exitCode = app.exec();
-    finishCredentialStoreRequests(app, *credentialStore);
+    RunEnd runEnd(*vandrel, *credentialStore);
+    if (runEnd.start()) {
+        QObject::connect(&runEnd, &RunEnd::finished, &app, &QCoreApplication::quit);
+        app.exec();
+    }
     guard.release();
     return exitCode;
 }

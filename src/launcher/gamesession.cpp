@@ -1,18 +1,30 @@
 #include "launcher/gamesession.h"
 
 #include "control/firewallconnection.h"
+#include "core/clock.h"
 #include "launcher/moonlightcommand.h"
 
 #include <QDateTime>
 #include <QDebug>
 
-GameSession::GameSession(QObject *parent)
-    : QObject(parent), m_connection(new FirewallConnection(this))
+namespace
+{
+
+// A killed process ends at once; the wait only collects it.
+constexpr int killedProcessWaitMs = 1000;
+
+} // namespace
+
+GameSession::GameSession(QObject *parent) : GameSession(Clock::system(), parent) {}
+
+GameSession::GameSession(Clock &clock, QObject *parent)
+    : QObject(parent), m_clock(clock), m_connection(new FirewallConnection(clock, this))
 {
     connect(m_connection, &FirewallConnection::connectionRefused, this,
             &GameSession::terminateProcess);
     connect(m_connection, &FirewallConnection::connectionTerminated, this,
             &GameSession::terminateProcess);
+    connect(m_connection, &FirewallConnection::idle, this, &GameSession::reportIfIdle);
 }
 
 GameSession::~GameSession()
@@ -22,8 +34,13 @@ GameSession::~GameSession()
     // Killed as QProcess's own destructor would, without its warning in the member's log.
     m_process->disconnect(this);
     m_process->kill();
-    m_process->waitForFinished(m_processWaitMs);
+    m_process->waitForFinished(killedProcessWaitMs);
     delete m_process;
+}
+
+bool GameSession::isIdle() const
+{
+    return !m_process && m_connection->isIdle();
 }
 
 void GameSession::start(int gameNo, bool channelAvailable, const QString &member)
@@ -45,10 +62,12 @@ void GameSession::start(int gameNo, bool channelAvailable, const QString &member
     routeClientOutput(gameNo);
     m_process->setStandardInputFile(QProcess::nullDevice());
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            &GameSession::clearProcess);
+            [this, gameNo](int code, QProcess::ExitStatus status) {
+                clearProcess(gameNo, code, status);
+            });
 
     m_process->start();
-    if (m_process->waitForStarted(m_processWaitMs)) {
+    if (m_process->waitForStarted(m_startWaitMs)) {
         qDebug() << "Successfully started Moonlight client";
         m_currentGameNo = gameNo;
         emit clientStarted(gameNo, m_process->program(), m_process->arguments());
@@ -73,45 +92,66 @@ void GameSession::stop(int gameNo)
     }
     m_connection->breakConnection();
     qDebug() << "Stop game button" << gameNo << "pressed";
-    // clearProcess may run inside the wait and clear the member.
-    QProcess *process = m_process;
-    process->terminate();
-    if (!process->waitForFinished(m_processWaitMs))
-        process->kill();
+    stopClient(Ending::Asked);
 }
 
-void GameSession::clearProcess(int code, QProcess::ExitStatus status)
+void GameSession::end()
 {
-    if (!m_process)
+    if (!m_process || m_ending != Ending::None)
         return;
-    m_clientLog.append(m_process->readAllStandardOutput());
-    m_clientLog.end();
-    m_process->deleteLater();
-    m_process = nullptr;
-    qDebug() << "Moonlight client at channel" << m_currentGameNo << "finished with status" << status
-             << "and code" << code;
-    m_currentGameNo = -1;
+    qDebug() << "Ending the game at channel" << m_currentGameNo << "as the launcher ends";
     m_connection->breakConnection();
+    stopClient(Ending::Asked);
+}
+
+void GameSession::stopClient(Ending ending)
+{
+    m_currentGameNo = -1;
+    if (m_ending != Ending::None)
+        return;
+    m_ending = ending;
+    QProcess *process = m_process;
+    // On Windows a close request to the client's windows.
+    process->terminate();
+    m_clock.singleShot(m_stopWaitMs, process, [process, waitMs = m_stopWaitMs] {
+        if (process->state() == QProcess::NotRunning)
+            return;
+        qWarning() << "Moonlight client did not end within" << waitMs << "ms, killing it";
+        process->kill();
+    });
+}
+
+void GameSession::clearProcess(int gameNo, int code, QProcess::ExitStatus status)
+{
+    const bool connectionBroken = m_ending == Ending::ConnectionBroken;
+    releaseProcess(m_process);
+    m_process = nullptr;
+    m_ending = Ending::None;
+    m_currentGameNo = -1;
+    // A broken connection has been told already, and there is nothing left to close.
+    if (!connectionBroken) {
+        qDebug() << "Moonlight client at channel" << gameNo << "finished with status" << status
+                 << "and code" << code;
+        m_connection->breakConnection();
+    }
     emit clientStopped();
+    reportIfIdle();
 }
 
 void GameSession::terminateProcess()
 {
     qDebug() << "Moonlight client at channel" << m_currentGameNo
              << "terminated due to broken control connection";
-    if (m_process) {
-        // Cleared before the wait, so the finished notice arriving during it finds no game.
-        QProcess *process = m_process;
-        m_process = nullptr;
-        m_currentGameNo = -1;
-        process->terminate();
-        process->waitForFinished(m_processWaitMs);
-        process->kill();
-        releaseProcess(process);
-        emit clientStopped();
-    }
+    if (m_process)
+        stopClient(Ending::ConnectionBroken);
     m_currentGameNo = -1;
     emit controlConnectionFailed();
+}
+
+void GameSession::reportIfIdle()
+{
+    if (isIdle())
+        emit idle();
 }
 
 void GameSession::routeClientOutput(int gameNo)

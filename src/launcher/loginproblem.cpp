@@ -9,13 +9,17 @@ void LoginProblem::registerQmlType()
                                      QStringLiteral("LoginProblem holds only kinds of problems"));
 }
 
-LoginProblem::Kind LoginProblem::ofFailedAnswer(int status, QNetworkReply::NetworkError error)
+LoginProblem::Kind LoginProblem::ofFailedAnswer(int status, QNetworkReply::NetworkError error,
+                                                bool stoppedAtProxy)
 {
     if (status == 401 || status == 403)
         return WrongCredentials;
     if (status != 0)
         return SiteError;
-    return error == QNetworkReply::SslHandshakeFailedError ? UntrustedSite : SiteUnreachable;
+    // An inspecting proxy shows its own certificate: told as the certificate problem it is.
+    if (error == QNetworkReply::SslHandshakeFailedError)
+        return UntrustedSite;
+    return stoppedAtProxy ? ProxyFailed : SiteUnreachable;
 }
 
 bool LoginProblem::forgetsSavedLogin(Kind problem)

@@ -16,12 +16,14 @@ enum Kind {
     SiteError,          // the site answered with any other status
     NoConfiguration,    // logged in, but the page held no client configuration
     UntrustedSite,      // the site's certificate was not trusted; nothing was sent
+    ProxyFailed,        // the proxy refused, asked for a password or did not answer
 };
 Q_ENUM_NS(Kind)
 
 // What a login that did not succeed tells: `status` is the HTTP status, 0 without a
-// complete answer, and `error` the reply's network error.
-Kind ofFailedAnswer(int status, QNetworkReply::NetworkError error);
+// complete answer, `error` the reply's network error, and `stoppedAtProxy` whether the
+// request never got through the proxy it was sent to.
+Kind ofFailedAnswer(int status, QNetworkReply::NetworkError error, bool stoppedAtProxy);
 
 // Only a refusal of the credentials by the site forgets the saved login: an outage, a
 // captive portal or an intercepted connection says nothing about the password.

@@ -101,10 +101,14 @@ void SiteLogin::handleReply(const RequestSender::Outcome &outcome, const QString
         if (status == 0)
             qWarning() << "Login failed, no answer from Wordpress:" << outcome.error;
         const LoginProblem::Kind problem =
-            LoginProblem::ofFailedAnswer(status, outcome.networkError);
+            LoginProblem::ofFailedAnswer(status, outcome.networkError, outcome.stoppedAtProxy());
         if (LoginProblem::forgetsSavedLogin(problem))
             saveLogin(QString(), QString());
-        fail(problem, username, password);
+        const QString proxy =
+            problem == LoginProblem::ProxyFailed ? outcome.proxyAddress() : QString();
+        if (!proxy.isEmpty())
+            qWarning() << "Login did not get through the proxy" << proxy;
+        fail(problem, username, password, proxy);
         return;
     }
 
@@ -121,13 +125,14 @@ void SiteLogin::handleReply(const RequestSender::Outcome &outcome, const QString
     }
     saveLogin(username, password);
     if (envelope.isEmpty())
-        emit loginProblem(LoginProblem::NoConfiguration);
+        emit loginProblem(LoginProblem::NoConfiguration, QString());
     emit loggedIn(username, password);
 }
 
-void SiteLogin::fail(LoginProblem::Kind problem, const QString &username, const QString &password)
+void SiteLogin::fail(LoginProblem::Kind problem, const QString &username, const QString &password,
+                     const QString &proxy)
 {
-    emit loginProblem(problem);
+    emit loginProblem(problem, proxy);
     emit loginFailed(username, password);
 }
 

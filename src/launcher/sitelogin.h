@@ -51,7 +51,8 @@ signals:
     void loggedIn(QString username, QString password);
     void loginFailed(QString username, QString password);
     // Comes just before loginFailed, and before loggedIn when the page held no configuration.
-    void loginProblem(LoginProblem::Kind problem);
+    // `proxy` is the proxy's "host:port" when the problem is the proxy's, otherwise empty.
+    void loginProblem(LoginProblem::Kind problem, QString proxy);
     void busyChanged(bool busy);
     void updateRequired(QString lastVersion, QString downloadUrl);
 
@@ -62,7 +63,8 @@ private:
                      const QString &password);
     bool updateNeeded() const;
     void saveLogin(const QString &username, const QString &password);
-    void fail(LoginProblem::Kind problem, const QString &username, const QString &password);
+    void fail(LoginProblem::Kind problem, const QString &username, const QString &password,
+              const QString &proxy = QString());
     void setPendingReplies(int count);
 
     ClientConfig m_delivered;

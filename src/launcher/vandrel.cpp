@@ -30,7 +30,7 @@ Vandrel::Vandrel(std::shared_ptr<CredentialStore> credentialStore, Clock &clock,
 
     m_login = new SiteLogin(m_settings, clock, this);
     m_board = new ChannelBoard(clock, this);
-    m_session = new GameSession(this);
+    m_session = new GameSession(clock, this);
     m_refresh = new ChannelRefresh(clock, this);
     applyConfiguration(m_config);
     m_session->setClientLogPath(LogFile::defaultDirectory() +
@@ -168,6 +168,21 @@ void Vandrel::reportLogin(const QString &username, const QString &password)
 void Vandrel::setWindowShown(bool shown)
 {
     m_refresh->setWindowShown(shown);
+}
+
+void Vandrel::endGame(const QObject *context, std::function<void()> done)
+{
+    m_session->end();
+    if (m_session->isIdle()) {
+        done();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        connect(m_session, &GameSession::idle, context, [connection, done = std::move(done)] {
+            QObject::disconnect(*connection);
+            done();
+        });
 }
 
 void Vandrel::trySignup()

@@ -11,6 +11,7 @@
 #include <QQuickImageProvider>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -47,8 +48,8 @@ class Vandrel : public QObject, public QQuickImageProvider
 public:
     explicit Vandrel(QObject *parent = nullptr);
     Vandrel(std::shared_ptr<CredentialStore> credentialStore, QObject *parent = nullptr);
-    // The login's deadline, the availability checks' deadlines and Twitch's pauses run on
-    // `clock`.
+    // The login's deadline, the availability checks' deadlines, Twitch's pauses and the
+    // game's stop deadlines run on `clock`.
     Vandrel(std::shared_ptr<CredentialStore> credentialStore, Clock &clock,
             QObject *parent = nullptr);
     ~Vandrel() override;
@@ -63,6 +64,10 @@ public:
     // Whether the window can be seen (shown and not minimised): the channel screen is
     // refreshed only then.
     void setWindowShown(bool shown);
+    // Ends a running game because the launcher ends (GameSession::end) and calls `done`
+    // once its client and control connection are gone, at once when there is no game;
+    // never once `context` is gone.
+    void endGame(const QObject *context, std::function<void()> done);
 
 signals:
     void loginSuccessful(QString username, QString password);
@@ -78,7 +83,7 @@ signals:
     void controlConnectionFailed();
     void controlConnectionAvailable(int game_no);
     void controlConnectionUnavailable(int game_no);
-    void loginProblem(LoginProblem::Kind problem);
+    void loginProblem(LoginProblem::Kind problem, QString proxy);
     void loginBusyChanged(bool busy);
     void checkedChannelsChanged();
     void channelGamesChanged();

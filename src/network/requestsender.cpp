@@ -4,8 +4,32 @@
 #include "network/serviceaddresses.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkRequest>
 #include <memory>
+
+namespace
+{
+
+// The proxy the manager sends a request for `url` to, looked up as the manager does.
+QNetworkProxy proxyFor(const QNetworkAccessManager &network, const QUrl &url)
+{
+    if (network.proxy().type() != QNetworkProxy::DefaultProxy)
+        return network.proxy();
+    const QNetworkProxyQuery query(url);
+    const QList<QNetworkProxy> proxies = network.proxyFactory()
+                                             ? network.proxyFactory()->queryProxy(query)
+                                             : QNetworkProxyFactory::proxyForQuery(query);
+    return proxies.value(0, QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+// What a reply tells of its connection while it runs.
+struct ConnectionSeen {
+    QList<QSslError> sslErrors;
+    bool encrypted = false;
+};
+
+} // namespace
 
 RequestSender::RequestSender(Clock &clock, QObject *parent)
     : QObject(parent), m_clock(clock), m_onDemand(this)
@@ -24,6 +48,21 @@ QByteArray RequestSender::Outcome::header(const QByteArray &name) const
             return header.second;
     }
     return {};
+}
+
+bool RequestSender::Outcome::stoppedAtProxy() const
+{
+    const QNetworkProxy::ProxyType type = proxy.type();
+    return type != QNetworkProxy::NoProxy && type != QNetworkProxy::DefaultProxy && !answered() &&
+           !reachedServer;
+}
+
+QString RequestSender::Outcome::proxyAddress() const
+{
+    const QString host = proxy.hostName();
+    return QStringLiteral("%1:%2")
+        .arg(host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host)
+        .arg(proxy.port());
 }
 
 QUrl RequestSender::address(const QString &base, const QString &path, const QUrlQuery &query)
@@ -52,20 +91,26 @@ void RequestSender::get(QNetworkRequest request, qint64 maxBodyBytes, Completion
 {
     request.setSslConfiguration(ServiceAddresses::tlsConfiguration());
     QNetworkAccessManager &network = m_given ? *m_given : m_onDemand.manager();
+    const QNetworkProxy proxy = proxyFor(network, request.url());
     QNetworkReply *reply = network.get(request);
     ++m_repliesInFlight;
     const auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxBodyBytes, m_clock);
-    auto sslErrors = std::make_shared<QList<QSslError>>();
+    auto seen = std::make_shared<ConnectionSeen>();
     connect(reply, &QNetworkReply::sslErrors, this,
-            [sslErrors](const QList<QSslError> &errors) { *sslErrors = errors; });
+            [seen](const QList<QSslError> &errors) { seen->sslErrors = errors; });
+    connect(reply, &QNetworkReply::encrypted, this, [seen] { seen->encrypted = true; });
     // A reply finishes once, so the completion runs once.
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, limits, sslErrors, completion = std::move(completion)] {
+            [this, reply, limits, seen, proxy, completion = std::move(completion)] {
                 reply->deleteLater();
                 Outcome outcome;
                 outcome.url = reply->request().url();
                 outcome.networkError = reply->error();
-                outcome.sslErrors = *sslErrors;
+                outcome.sslErrors = seen->sslErrors;
+                outcome.proxy = proxy;
+                // A connection made earlier and taken over tells only through its certificate.
+                outcome.reachedServer =
+                    seen->encrypted || !reply->sslConfiguration().peerCertificate().isNull();
                 if (limits->answered()) {
                     outcome.status =
                         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QObject>
 #include <QSslConfiguration>
@@ -40,9 +41,18 @@ public:
         QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
         // Why the peer's certificate was refused, when it was.
         QList<QSslError> sslErrors;
+        // The proxy the request was sent to; of type NoProxy when it went to the server.
+        QNetworkProxy proxy;
+        // Whether a secured connection with the server itself was made.
+        bool reachedServer = false;
 
         bool answered() const { return status != 0; }
         QByteArray header(const QByteArray &name) const;
+        // A proxy stood between the launcher and the server, and the request never got
+        // through it: it refused, asked for a password, or did not answer in time.
+        bool stoppedAtProxy() const;
+        // The proxy as "host:port", never with its user name or password.
+        QString proxyAddress() const;
     };
     using Completion = std::function<void(const Outcome &outcome)>;
 

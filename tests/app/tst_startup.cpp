@@ -559,8 +559,8 @@ void TestStartup::terminationSignalEndsRunLikeQuit_data()
 }
 
 // A logout, kill or service manager ends the run through the Quit path: exit code 0, the
-// flag free, the log written to its end. (The streaming client goes with the launcher
-// object, as at every quit; the member session end-to-end test shows it with a real one.)
+// flag free, the log written to its end. (A game then ends as a lost connection ends it;
+// the member session end-to-end test shows it with a real one.)
 void TestStartup::terminationSignalEndsRunLikeQuit()
 {
     QFETCH(int, signal);

@@ -33,6 +33,25 @@ void TestControlServer::Connection::close()
         m_socket->disconnectFromHost();
 }
 
+void TestControlServer::Connection::stopReading()
+{
+    if (!m_socket)
+        return;
+    m_reading = false;
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    // Qt stops taking bytes from the system once its own buffer is full.
+    m_socket->setReadBufferSize(1);
+}
+
+void TestControlServer::Connection::resumeReading()
+{
+    if (!m_socket)
+        return;
+    m_reading = true;
+    // The bytes waiting in the system make the socket report readyRead again.
+    m_socket->setReadBufferSize(0);
+}
+
 TestControlServer::TestControlServer(QObject *parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &TestControlServer::accept);
@@ -103,6 +122,8 @@ void TestControlServer::accept()
 
 void TestControlServer::read(Connection &connection)
 {
+    if (!connection.m_reading)
+        return;
     const QByteArray bytes = connection.m_socket->readAll();
     // Copied, not shared: readAll's buffer is far larger than the few bytes it holds, and
     // a long test keeps every connection's bytes.

@@ -30,6 +30,10 @@ public:
         void flood();
         // Closes after the pending bytes are written.
         void close();
+        // Takes nothing more from the network, with a small system buffer, so that the
+        // peer's writes soon stall; resumeReading() takes everything again.
+        void stopReading();
+        void resumeReading();
 
     private:
         friend class TestControlServer;
@@ -37,6 +41,7 @@ public:
         QPointer<QTcpSocket> m_socket;
         QByteArray m_received;
         QByteArray m_pending;
+        bool m_reading = true;
     };
 
     // line: one received line without its "\n" (a "\r" before it stays).

@@ -1,10 +1,16 @@
 #include "control/firewallconnection.h"
 #include "logcapture.h"
+#include "testclock.h"
 #include "testcontrolserver.h"
 #include "testenvironment.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
+#include <climits>
 
 namespace
 {
@@ -36,6 +42,59 @@ public:
     QSignalSpy terminated;
 };
 
+// Watches the GUI thread while it exists: how late a repeating timer came at worst, and
+// the most a socket had left unsent at any tick.
+class ThreadWatch
+{
+public:
+    explicit ThreadWatch(QTcpSocket *socket) : m_socket(socket)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_worstLatenessMs = qMax(m_worstLatenessMs, m_sinceTick.restart() - intervalMs);
+            if (m_socket)
+                m_mostUnsent = qMax(m_mostUnsent, m_socket->bytesToWrite());
+        });
+        m_timer.start(intervalMs);
+        m_sinceTick.start();
+    }
+
+    qint64 worstLatenessMs() const { return m_worstLatenessMs; }
+    qint64 mostUnsent() const { return m_mostUnsent; }
+
+private:
+    static constexpr int intervalMs = 20;
+    QPointer<QTcpSocket> m_socket;
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_worstLatenessMs = 0;
+    qint64 m_mostUnsent = 0;
+};
+
+// Far more than a frame or two, so that a loaded machine passes; a wait on the GUI thread
+// for the network takes seconds.
+constexpr qint64 latenessBoundMs = 500;
+
+// A server that answers "CONNECT" and then reads nothing.
+void stopReadingAfterConnect(TestControlServer &server)
+{
+    server.setLineHandler([](TestControlServer::Connection &connection, const QByteArray &line) {
+        if (!line.startsWith("CONNECT "))
+            return;
+        connection.stopReading();
+        connection.send("CONNECTED\n");
+    });
+}
+
+// The socket of an established connection, with a small system buffer, so that what the
+// server leaves unread soon stays in the launcher.
+QTcpSocket *smallBufferedSocket(FirewallConnection &connection)
+{
+    auto *socket = connection.findChild<QTcpSocket *>();
+    if (socket)
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
+    return socket;
+}
+
 // The server answers the "CONNECT" line with these bytes.
 void answerConnectWith(TestControlServer &server, const QByteArray &answer)
 {
@@ -66,6 +125,9 @@ private slots:
     void lineBreakInValuesIsRefused();
     void overlongLineBreaksConnection_data();
     void overlongLineBreaksConnection();
+    void floodFromServerThatReadsNothing_data();
+    void floodFromServerThatReadsNothing();
+    void goodbyeToStalledServerIsCutAtDeadline();
     void cleanupTestCase();
 };
 
@@ -336,6 +398,112 @@ void TestFirewallConnection::overlongLineBreaksConnection()
                              .arg(server.address())));
     QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, outcomeTimeout);
     QCOMPARE(session.signalCount(), establishedCount + 1);
+}
+
+void TestFirewallConnection::floodFromServerThatReadsNothing_data()
+{
+    QTest::addColumn<int>("answersPerSecond");
+    QTest::addColumn<bool>("brokenByUnsentBytes");
+
+    QTest::newRow("answers limited")
+        << FirewallConnection::defaultKeepAliveAnswersPerSecond << false;
+    QTest::newRow("every line answered") << INT_MAX << true;
+}
+
+// 100,000 "KEEPALIVE" lines from a server that reads nothing: what waits unsent stays
+// bounded, and the window goes on while they are read.
+void TestFirewallConnection::floodFromServerThatReadsNothing()
+{
+    QFETCH(int, answersPerSecond);
+    QFETCH(bool, brokenByUnsentBytes);
+
+    TestControlServer server;
+    QVERIFY(server.start());
+    stopReadingAfterConnect(server);
+    TestClock clock;
+    LogCapture log;
+    FirewallConnection connection(clock);
+    connection.setKeepAliveAnswersPerSecond(answersPerSecond);
+    QSignalSpy established(&connection, &FirewallConnection::connectionEastablished);
+    QSignalSpy terminated(&connection, &FirewallConnection::connectionTerminated);
+    connection.startConnection(server.address(), "alice", QString(), "Vandrel_ps4");
+    QVERIFY(established.wait(outcomeTimeout));
+    QTcpSocket *socket = smallBufferedSocket(connection);
+    QVERIFY(socket);
+    ThreadWatch watch(socket);
+
+    // "CONNECTED" at the end shows that every line before it was read.
+    server.connection(0).send(QByteArray("KEEPALIVE\n").repeated(100000) + "CONNECTED\n");
+
+    if (brokenByUnsentBytes) {
+        QVERIFY(terminated.wait(outcomeTimeout));
+        QVERIFY(log.anyContains("bytes unread"));
+        server.connection(0).resumeReading();
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, outcomeTimeout);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(established.count(), 2, outcomeTimeout);
+        QCOMPARE(terminated.count(), 0);
+        // The clock stood still: one second's answers, then the goodbye.
+        server.connection(0).resumeReading();
+        connection.breakConnection();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server.received().value(0),
+            connectLine + QByteArray("KEEPALIVE\n").repeated(10) + "DISCONNECT\n", outcomeTimeout);
+        QCOMPARE(log.count(QStringLiteral("Vandrel Firewall at \"%1\" sends more than 10 "
+                                          "KEEPALIVE a second, the others go unanswered")
+                               .arg(server.address())),
+                 1);
+    }
+    QVERIFY2(watch.mostUnsent() <= FirewallConnection::maxUnsentBytes,
+             qPrintable(QString::number(watch.mostUnsent())));
+    QVERIFY2(watch.worstLatenessMs() < latenessBoundMs,
+             qPrintable(QString::number(watch.worstLatenessMs())));
+}
+
+// A server that has stopped reading cannot take the goodbye: the connection is cut at its
+// deadline, and the window never waits for it.
+void TestFirewallConnection::goodbyeToStalledServerIsCutAtDeadline()
+{
+    TestControlServer server;
+    QVERIFY(server.start());
+    stopReadingAfterConnect(server);
+    TestClock clock;
+    LogCapture log;
+    FirewallConnection connection(clock);
+    connection.setKeepAliveAnswersPerSecond(INT_MAX);
+    QSignalSpy established(&connection, &FirewallConnection::connectionEastablished);
+    QSignalSpy idle(&connection, &FirewallConnection::idle);
+    connection.startConnection(server.address(), "alice", QString(), "Vandrel_ps4");
+    QVERIFY(established.wait(outcomeTimeout));
+    QTcpSocket *socket = smallBufferedSocket(connection);
+    QVERIFY(socket);
+    ThreadWatch watch(socket);
+    // Answers until the system takes no more of them.
+    const QByteArray batch = QByteArray("KEEPALIVE\n").repeated(400);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (socket->bytesToWrite() > 2 * batch.size())
+                return true;
+            server.connection(0).send(batch);
+            return false;
+        },
+        outcomeTimeout));
+
+    connection.breakConnection();
+    QVERIFY(!connection.isIdle());
+    clock.advance(connection.closeDeadlineMs() - 1);
+    QVERIFY(!connection.isIdle());
+    clock.advance(1);
+
+    QVERIFY(connection.isIdle());
+    QCOMPARE(idle.count(), 1);
+    QVERIFY(log.contains(QStringLiteral("Vandrel Firewall took no \"DISCONNECT\" within %1 ms, "
+                                        "connection cut")
+                             .arg(FirewallConnection::defaultCloseDeadlineMs)));
+    server.connection(0).resumeReading();
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, outcomeTimeout);
+    QVERIFY2(watch.worstLatenessMs() < latenessBoundMs,
+             qPrintable(QString::number(watch.worstLatenessMs())));
 }
 
 // The endless lines above were cut off long before they could fill the memory.

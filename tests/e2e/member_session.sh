@@ -18,7 +18,9 @@ member=newcomer
 password="pw-$RANDOM$RANDOM"
 args_file="$work/client-args"
 pid_file="$work/client-pid"
+signal_file="$work/client-signals"
 export FAKE_CLIENT_ARGS_FILE="$args_file" FAKE_CLIENT_PID_FILE="$pid_file"
+export FAKE_CLIENT_SIGNAL_FILE="$signal_file"
 
 on_failure() {
     echo "--- launcher log"; cat "$work"/launcher*.log 2>/dev/null || true
@@ -110,7 +112,7 @@ screenshot "$shots/5-automatic-login.png"
 step "a termination request during a game ends the run as Quit does"
 # The automatic login may check every channel before the channel screen is made.
 wait_until 60 "six availability reports" has_lines "$work/launcher2.log" "Control server of channel" 6
-rm -f "$pid_file"
+rm -f "$pid_file" "$signal_file"
 click "$window" "$(button_x 3)" 597
 wait_until 30 "the streaming client" client_running
 kill -TERM "$LAUNCHER_PID"
@@ -118,6 +120,8 @@ wait_until 30 "the launcher to end" launcher_ended
 wait "$LAUNCHER_PID" || fail "the launcher ended with status $? after SIGTERM"
 wait_until 30 "the client to be stopped" client_gone
 log_has "$work/launcher2.log" 'Quit requested by "SIGTERM"' || fail "the request was not logged"
+[ "$(cat "$signal_file" 2>/dev/null)" = SIGTERM ] || fail "the client was not asked to stop first"
+log_has "$work/sim.log" 'received "DISCONNECT"' || fail "the control server was not told DISCONNECT"
 
 if [ -n "${E2E_SCREENSHOTS:-}" ]; then
     mkdir -p "$E2E_SCREENSHOTS" && cp "$shots"/*.png "$E2E_SCREENSHOTS/"

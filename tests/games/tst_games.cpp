@@ -1,3 +1,4 @@
+#include "app/runend.h"
 #include "launcher/credentialstore.h"
 #include "launcher/gamesession.h"
 #include "launcher/vandrel.h"
@@ -19,7 +20,7 @@ namespace
 const QString fakeClient = QStringLiteral(FAKE_CLIENT_PATH);
 const QString twitchWebUrl = QStringLiteral("https://twitch.test");
 constexpr int waitMs = 20000;
-// The process wait the launcher is given where a test needs it to run out.
+// The stop wait the launcher is given where a test needs it to run out.
 constexpr int shortWaitMs = 300;
 
 // Channels of the simulated service; the numbers are the channel numbers. Every
@@ -91,7 +92,7 @@ public:
                              channelJson("zeta_tv", {}, QString()),
                          }}};
         site = std::make_unique<TestServiceSite>(configuration);
-        vandrel = std::make_unique<Vandrel>(std::make_shared<MemoryCredentialStore>());
+        vandrel = std::make_unique<Vandrel>(store);
         if (!site->start() || !site->logIn(*vandrel))
             return false;
         vandrel->setMoonligthClient(fakeClient);
@@ -105,12 +106,16 @@ public:
         qputenv("FAKE_CLIENT_MODE", mode.toUtf8());
         qputenv("FAKE_CLIENT_ARGS_FILE", QFile::encodeName(argumentsFile()));
         qputenv("FAKE_CLIENT_PID_FILE", QFile::encodeName(pidFile()));
+        qputenv("FAKE_CLIENT_SIGNAL_FILE", QFile::encodeName(signalFile()));
         QFile::remove(argumentsFile());
         QFile::remove(pidFile());
+        QFile::remove(signalFile());
     }
 
     QString argumentsFile() const { return files.filePath("arguments"); }
     QString pidFile() const { return files.filePath("pid"); }
+    // The client's termination requests, one "SIGTERM" line each.
+    QString signalFile() const { return files.filePath("signals"); }
 
     // The id of the started fake client, once it is ready; 0 if it never got there.
     qint64 clientPid() const
@@ -172,6 +177,7 @@ public:
     QTemporaryDir files;
     OpenedUrls opened;
     std::unique_ptr<TestServiceSite> site;
+    std::shared_ptr<MemoryCredentialStore> store = std::make_shared<MemoryCredentialStore>();
     std::unique_ptr<Vandrel> vandrel;
 
 private:
@@ -212,6 +218,7 @@ private slots:
     void stopGameForAnotherChannelIsRefused();
     void newClientPathAffectsOnlyNextStart();
     void toggleChatOpensChatOfRunningGame();
+    void runEndDuringGameStopsClientPolitely();
 };
 
 void TestGames::startIsRefused_data()
@@ -482,7 +489,7 @@ void TestGames::clientIgnoringTerminationIsKilled()
     GameFixture fixture;
     QVERIFY(fixture.setUp());
     fixture.useClient("ignore-term");
-    fixture.vandrel->findChild<GameSession *>()->setProcessWaitMs(shortWaitMs);
+    fixture.vandrel->findChild<GameSession *>()->setStopWaitMs(shortWaitMs);
     QSignalSpy connectionFailed(fixture.vandrel.get(), &Vandrel::controlConnectionFailed);
     fixture.vandrel->startGame(Running);
     const qint64 pid = fixture.clientPid();
@@ -510,7 +517,8 @@ void TestGames::stopGameEndsRunningGame()
 
     fixture.vandrel->stopGame(Running);
 
-    QVERIFY(!processAlive(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(pid), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.clientProcesses(), 0, waitMs);
     const QStringList lines = log.texts();
     const int disconnectLine = lines.indexOf("Disconnecting from Vandrel firewall");
     const int stopLine = lines.indexOf("Stop game button 0 pressed");
@@ -590,6 +598,31 @@ void TestGames::toggleChatOpensChatOfRunningGame()
     const QUrl chat(popoutChat("beta_tv"));
     QCOMPARE(fixture.opened.urls, (QList<QUrl>{chat, chat}));
     QVERIFY(log.texts().isEmpty());
+}
+
+// Quit, a termination request, the window's close and the end of the desktop session all
+// end the event loop; what follows it ends the game as a lost connection does.
+void TestGames::runEndDuringGameStopsClientPolitely()
+{
+    GameFixture fixture;
+    QVERIFY(fixture.setUp());
+    fixture.vandrel->startGame(Running);
+    const qint64 pid = fixture.clientPid();
+    QVERIFY(pid > 0);
+    QVERIFY(fixture.waitForControlConnections(1));
+
+    RunEnd runEnd(*fixture.vandrel, *fixture.store);
+    QSignalSpy finished(&runEnd, &RunEnd::finished);
+    QVERIFY(runEnd.start());
+    QVERIFY(finished.wait(waitMs));
+
+    QCOMPARE(finished.count(), 1);
+    QFile requests(fixture.signalFile());
+    QVERIFY(requests.open(QIODevice::ReadOnly));
+    QCOMPARE(requests.readAll(), QByteArray("SIGTERM\n"));
+    QVERIFY(!processAlive(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.controlConnections().constFirst().endsWith("DISCONNECT\n"),
+                             waitMs);
 }
 
 QTEST_MAIN(TestGames)

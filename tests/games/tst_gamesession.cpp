@@ -1,5 +1,6 @@
 #include "launcher/clientconfig.h"
 #include "launcher/gamesession.h"
+#include "testclock.h"
 #include "testcontrolserver.h"
 
 #include <QJsonArray>
@@ -11,10 +12,9 @@ namespace
 {
 
 constexpr int waitMs = 20000;
-constexpr int shortWaitMs = 300;
 const QString fakeClient = QStringLiteral(FAKE_CLIENT_PATH);
 
-enum class Ending { ClientExits, ServerCloses, Stopped };
+enum class Ending { ClientExits, ServerCloses, Stopped, LauncherEnds };
 
 } // namespace
 
@@ -39,6 +39,8 @@ private:
     void configure(const QString &controlServer);
     // The started fake client's process id, once it is ready; 0 if it never got there.
     qint64 clientPid() const;
+    // The termination requests the fake client received, one "SIGTERM" line each.
+    QByteArray clientSignals() const;
 
     ClientConfig m_config;
     std::unique_ptr<TestControlServer> m_control;
@@ -56,8 +58,10 @@ void TestGameSession::init()
     QVERIFY(m_control->start());
     configure(m_control->address());
     QFile::remove(m_files.filePath("pid"));
+    QFile::remove(m_files.filePath("signals"));
     qputenv("FAKE_CLIENT_MODE", "run");
     qputenv("FAKE_CLIENT_PID_FILE", QFile::encodeName(m_files.filePath("pid")));
+    qputenv("FAKE_CLIENT_SIGNAL_FILE", QFile::encodeName(m_files.filePath("signals")));
 }
 
 void TestGameSession::configure(const QString &controlServer)
@@ -86,6 +90,12 @@ qint64 TestGameSession::clientPid() const
     return ready ? content.trimmed().toLongLong() : 0;
 }
 
+QByteArray TestGameSession::clientSignals() const
+{
+    QFile file(m_files.filePath("signals"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A client that writes 13 MB: the log keeps at most two files of 5 MiB, both readable by
 // the owner only (also one an earlier launcher left readable by all), and a line
 // repeated in a row is written once with a count.
@@ -103,13 +113,12 @@ void TestGameSession::chattyClientLogBoundedAndPrivate()
     qputenv("FAKE_CLIENT_CHATTER", QByteArray::number(lines));
     GameSession session;
     session.setConfiguration(m_config);
-    session.setProcessWaitMs(shortWaitMs);
     session.setClientLogPath(path);
     session.start(0, true, QStringLiteral("alice"));
     QVERIFY(clientPid() != 0);
     session.stop(0);
     qunsetenv("FAKE_CLIENT_CHATTER");
-    QVERIFY(!session.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), waitMs);
 
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                             QFileDevice::ReadOther | QFileDevice::WriteOther;
@@ -142,6 +151,9 @@ void TestGameSession::endingOneSideEndsTheOther_data()
     QTest::newRow("stopped") << Ending::Stopped << QByteArray("run") << false;
     QTest::newRow("stopped, client ignores termination")
         << Ending::Stopped << QByteArray("ignore-term") << false;
+    QTest::newRow("launcher ends") << Ending::LauncherEnds << QByteArray("run") << false;
+    QTest::newRow("launcher ends, client ignores termination")
+        << Ending::LauncherEnds << QByteArray("ignore-term") << false;
 }
 
 void TestGameSession::endingOneSideEndsTheOther()
@@ -150,12 +162,13 @@ void TestGameSession::endingOneSideEndsTheOther()
     QFETCH(QByteArray, clientMode);
     QFETCH(bool, reportsBrokenConnection);
     qputenv("FAKE_CLIENT_MODE", clientMode);
-    GameSession session;
+    TestClock clock;
+    GameSession session(clock);
     session.setConfiguration(m_config);
-    session.setProcessWaitMs(shortWaitMs);
     QSignalSpy started(&session, &GameSession::clientStarted);
     QSignalSpy broken(&session, &GameSession::controlConnectionFailed);
     QSignalSpy stopped(&session, &GameSession::clientStopped);
+    QSignalSpy idle(&session, &GameSession::idle);
 
     session.start(0, true, QStringLiteral("alice"));
     QCOMPARE(started.count(), 1);
@@ -164,10 +177,12 @@ void TestGameSession::endingOneSideEndsTheOther()
     QTRY_VERIFY_WITH_TIMEOUT(m_control->received().value(0).startsWith("CONNECT "), waitMs);
     QCOMPARE(m_control->received().constFirst(),
              QByteArray("CONNECT username=alice channel=alpha_tv\n"));
+    const qint64 pid = clientPid();
+    QVERIFY(pid > 0);
 
     switch (ending) {
     case Ending::ClientExits:
-        QVERIFY(::kill(pid_t(clientPid()), SIGUSR1) == 0);
+        QVERIFY(::kill(pid_t(pid), SIGUSR1) == 0);
         break;
     case Ending::ServerCloses:
         m_control->connection(0).close();
@@ -175,9 +190,23 @@ void TestGameSession::endingOneSideEndsTheOther()
     case Ending::Stopped:
         session.stop(0);
         break;
+    case Ending::LauncherEnds:
+        session.end();
+        break;
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), waitMs);
+    if (ending != Ending::ClientExits) {
+        // Asked first, whichever side ended the game; killed only once its time is up.
+        QTRY_COMPARE_WITH_TIMEOUT(clientSignals(), QByteArray("SIGTERM\n"), waitMs);
+        if (clientMode == "ignore-term") {
+            QVERIFY(session.isRunning());
+            QCOMPARE(::kill(pid_t(pid), 0), 0);
+            clock.advance(session.stopWaitMs());
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(idle.count(), 1, waitMs);
+    QVERIFY(session.isIdle());
+    QVERIFY(!session.isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(session.findChildren<QProcess *>().size(), 0, waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_control->openConnectionCount(), 0, waitMs);
     QCOMPARE(session.currentGameNo(), -1);
@@ -185,6 +214,7 @@ void TestGameSession::endingOneSideEndsTheOther()
     QCOMPARE(stopped.count(), 1);
     if (ending != Ending::ServerCloses)
         QVERIFY(m_control->received().constFirst().endsWith("DISCONNECT\n"));
+    QCOMPARE(clientSignals(), ending == Ending::ClientExits ? QByteArray() : "SIGTERM\n");
 }
 
 void TestGameSession::secondStartWhileRunningIsRefused()

@@ -412,7 +412,7 @@ void TestLogin::loginRefusedWithoutSending()
     vandrel.tryLogin(username, password);
 
     QCOMPARE(emissions(watcher.failed), (QList<QList<QVariant>>{{username, password}}));
-    QCOMPARE(emissions(problems), (QList<QList<QVariant>>{{problem}}));
+    QCOMPARE(emissions(problems), (QList<QList<QVariant>>{{problem, QString()}}));
     QVERIFY(!vandrel.loginBusy());
     QVERIFY(hasLine(QtDebugMsg, QStringLiteral("Trying to login as \"%1\"").arg(username)));
     QCOMPARE(m_log->anyContains("Login not sent, the site address is not https"), warns);

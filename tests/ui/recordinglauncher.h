@@ -64,7 +64,7 @@ signals:
     void controlConnectionFailed();
     void controlConnectionAvailable(int game_no);
     void controlConnectionUnavailable(int game_no);
-    void loginProblem(LoginProblem::Kind problem);
+    void loginProblem(LoginProblem::Kind problem, QString proxy);
     void loginBusyChanged(bool busy);
     void checkedChannelsChanged();
     void channelGamesChanged();

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -25,6 +26,8 @@ namespace
 
 const int outcomeTimeout = 30000;
 const QString password = QStringLiteral("Tr0ub4dor&3");
+
+enum Proxy { ProxyRefusing, ProxyAskingForPassword, ProxySilent };
 
 // A desktop without a keyring: the store fails every request.
 class KeyringlessStore : public CredentialStore
@@ -60,6 +63,8 @@ private slots:
     void popupShowsItsTextsAndClosesAsItsPolicySays();
     void loginProblemToldInPlainWords_data();
     void loginProblemToldInPlainWords();
+    void failingProxyNamedInLoginPopup_data();
+    void failingProxyNamedInLoginPopup();
     void loginFormBusyUntilTheAnswer();
     void keyringAbsenceToldAtNextStart();
     void settingsFileFailureTold_data();
@@ -116,6 +121,7 @@ void TestMainWindow::cleanup()
     m_home.reset();
     qunsetenv("VANDREL_TWITCH_API_URL");
     qunsetenv("VANDREL_SITE_URL");
+    qunsetenv("https_proxy");
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
@@ -346,6 +352,68 @@ void TestMainWindow::loginProblemToldInPlainWords()
     // Logged in without a configuration, the member is on the channel screen behind the popup.
     QTRY_COMPARE(m_ui->property("mainForm", "visible").toBool(),
                  problem == LoginProblem::NoConfiguration);
+    m_ui->saveShot(QStringLiteral("login-") + QTest::currentDataTag());
+}
+
+void TestMainWindow::failingProxyNamedInLoginPopup_data()
+{
+    QTest::addColumn<int>("proxy");
+    QTest::newRow("proxy refuses the connection") << int(ProxyRefusing);
+    QTest::newRow("proxy asks for a password") << int(ProxyAskingForPassword);
+    QTest::newRow("proxy never answers") << int(ProxySilent);
+}
+
+// The system's proxy, with a user name and password of its own, stands between the
+// launcher and the site and lets nothing through: the popup blames it by host and port.
+void TestMainWindow::failingProxyNamedInLoginPopup()
+{
+    QFETCH(int, proxy);
+
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(server.serverPort());
+    if (proxy == ProxyRefusing)
+        server.close();
+    connect(&server, &QTcpServer::newConnection, &server, [&server, proxy] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        if (proxy != ProxyAskingForPassword)
+            return;
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                          "Proxy-Authenticate: Basic realm=\"office\"\r\n"
+                          "Content-Length: 0\r\n\r\n");
+        });
+    });
+    qputenv("https_proxy", "http://carol:pr0xy-s3cret@" + address.toUtf8());
+    // Loopback addresses never go through a proxy.
+    qputenv("VANDREL_SITE_URL", "https://vandrel-site.test");
+    startLauncher(std::make_shared<MemoryCredentialStore>(), m_clock);
+
+    QSignalSpy problems(m_vandrel, &Vandrel::loginProblem);
+    QSignalSpy connections(&server, &QTcpServer::newConnection);
+    submitLogin(QStringLiteral("alice"), password);
+    if (proxy == ProxySilent) {
+        QVERIFY(connections.wait(outcomeTimeout));
+        m_clock.advance(SiteLogin::defaultTransferTimeoutMs);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->property("loginFailed", "opened").toBool(), outcomeTimeout);
+
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(problems.first().at(0).toInt(), int(LoginProblem::ProxyFailed));
+    QCOMPARE(problems.first().at(1).toString(), address);
+    QCOMPARE(
+        m_ui->popupTexts("loginFailed"),
+        (QStringList{"The proxy server did not let the launcher through",
+                     "The connection to the Vandrel site goes through the proxy server " + address +
+                         ", which refused it, asked for a password or did not answer, so "
+                         "your user name and password were not checked. Please check the "
+                         "proxy settings of this computer or ask the network's "
+                         "administrator.",
+                     "Ok"}));
+    QVERIFY(m_ui->log().contains("Login did not get through the proxy \"" + address + '"'));
+    for (const QString &secret : {QStringLiteral("pr0xy-s3cret"), password})
+        QVERIFY(!m_ui->log().anyContains(secret));
     m_ui->saveShot(QStringLiteral("login-") + QTest::currentDataTag());
 }
 

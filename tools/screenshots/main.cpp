@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
 
     bool ok = save(window, target, QStringLiteral("login.png"));
-    emit vandrel->loginProblem(LoginProblem::SiteUnreachable);
+    emit vandrel->loginProblem(LoginProblem::SiteUnreachable, QString());
     emit vandrel->loginFailed(QStringLiteral("alice"), QString());
     ok &= save(window, target, QStringLiteral("login-failed.png"));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
