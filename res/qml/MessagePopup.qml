@@ -13,6 +13,9 @@ Popup {
     property int textWrapMode: Text.WordWrap
     property string details: ""
     property string buttonText: qsTr("Ok")
+    // The popup is as tall as this, or taller where its texts need it, as a longer
+    // translation may.
+    property int minimumHeight: 0
     // The control that had the keyboard focus before the popup took it; it gets it back.
     property Item focusBefore: null
 
@@ -24,6 +27,7 @@ Popup {
     signal buttonClicked()
 
     anchors.centerIn: parent
+    height: Math.max(minimumHeight, content.item ? content.item.neededHeight : 0)
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
@@ -60,8 +64,18 @@ Popup {
         sourceComponent: Component {
             Item {
                 property alias button: button
+                // Room for every text, then the button below them.
+                readonly property real neededHeight: {
+                    var bottom = titleText.y + titleText.height
+                    if (messagePopup.text !== "")
+                        bottom = messageText.y + messageText.height
+                    if (messagePopup.details !== "")
+                        bottom = detailsText.y + detailsText.height
+                    return Math.ceil(bottom) + 20 + button.height + button.anchors.bottomMargin
+                }
 
                 Text {
+                    id: titleText
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
                     anchors.topMargin: 20
@@ -77,8 +91,10 @@ Popup {
                 Text {
                     id: messageText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: parent.top
-                    anchors.topMargin: messagePopup.textTopMargin
+                    // Below the title, however many lines it takes.
+                    y: messagePopup.title === ""
+                       ? messagePopup.textTopMargin
+                       : Math.max(messagePopup.textTopMargin, titleText.y + titleText.height + 16)
                     width: 560
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: messagePopup.textWrapMode
@@ -88,6 +104,7 @@ Popup {
                 }
 
                 Text {
+                    id: detailsText
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: messageText.y + messageText.height + 40
                     width: 560

@@ -112,7 +112,7 @@ Window {
             property int problem: LoginProblem.WrongCredentials
 
             width: 600
-            height: 240
+            minimumHeight: 240
             textTopMargin: 70
             title: {
                 switch (problem) {
@@ -154,7 +154,7 @@ Window {
             property string moonlightPath: "/bin/moonlight"
 
             width: 600
-            height: 260
+            minimumHeight: 260
             text: qsTr("The Moonlight streaming client at the path %1 was not found or could not start.").arg(moonlightPath)
             // A path is often one long word; it must still break inside the popup.
             textWrapMode: Text.Wrap
@@ -169,7 +169,7 @@ Window {
             property string downloadUrl: ""
 
             width: 600
-            height: 300
+            minimumHeight: 300
             // The "outside parent" reasons are left out on purpose: Qt then ignores clicks inside
             // the parent, which fills the window, so the popup could never be clicked away.
             closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
@@ -185,7 +185,7 @@ Window {
             id: controlConnectionFailed
             objectName: "controlConnectionFailed"
             width: 560
-            height: 240
+            minimumHeight: 240
             title: qsTr("Control connection not eastablished or closed by peer")
         }
     }

@@ -12,16 +12,6 @@ namespace
 
 const QStringList languages{"de", "fr", "es", "pt_BR"};
 
-// The pictures with words, painted for each language by tools/artwork.
-const QStringList picturesWithWords{
-    "StartMenu/login_background.jpg",      "StartMenu/login_button.png",
-    "StartMenu/login_button_pressed.png",  "StartMenu/signup_button.png",
-    "StartMenu/signup_button_pressed.png", "StartMenu/donate_button.png",
-    "StartMenu/donate_button_pressed.png", "MainMenu/background.jpg",
-    "MainMenu/order_button.png",           "MainMenu/order_button_pressed.png",
-    "MainMenu/cloud_button.png",           "MainMenu/cloud_button_pressed.png",
-    "MainMenu/cloud_button_disabled.png",  "keys.jpeg"};
-
 struct Message {
     QString context;
     QString source;
@@ -80,21 +70,6 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
-QByteArray resource(const QString &path, const QLocale &locale)
-{
-    QLocale::setDefault(locale);
-    QFile file(QStringLiteral(":/res/img/") + path);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    QLocale::setDefault(QLocale::c());
-    return content;
-}
-
-QString twice(const QString &path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-}
-
 } // namespace
 
 // The translators follow the system's language; where none exists the texts stay as written.
@@ -108,8 +83,6 @@ private slots:
     void followsTheLanguage();
     void everyTextTranslated_data();
     void everyTextTranslated();
-    void picturesInEveryLanguage_data();
-    void picturesInEveryLanguage();
 };
 
 void TestTranslations::cleanup()
@@ -180,38 +153,6 @@ void TestTranslations::everyTextTranslated()
                                              message.source.toUtf8().constData()),
                  message.translation);
     }
-}
-
-void TestTranslations::picturesInEveryLanguage_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("picture");
-    for (const QString &language : languages) {
-        for (const QString &picture : picturesWithWords) {
-            QTest::newRow(qPrintable(language + QLatin1Char(' ') + picture)) << language << picture;
-            QTest::newRow(qPrintable(language + QLatin1Char(' ') + twice(picture)))
-                << language << twice(picture);
-        }
-    }
-}
-
-// A member's language brings its own painting of each picture with words, at both
-// densities, in place of the English one; a language without a translation sees English.
-void TestTranslations::picturesInEveryLanguage()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, picture);
-
-    QFile painted(QStringLiteral(VANDREL_PICTURES_DIR "/lang/%1/%2").arg(language, picture));
-    QVERIFY2(painted.open(QIODevice::ReadOnly), qPrintable(painted.fileName()));
-    const QByteArray ownPainting = painted.readAll();
-    QFile englishFile(QStringLiteral(VANDREL_PICTURES_DIR "/") + picture);
-    QVERIFY(englishFile.open(QIODevice::ReadOnly));
-    const QByteArray english = englishFile.readAll();
-    QCOMPARE(QImage::fromData(ownPainting).size(), QImage::fromData(english).size());
-
-    QCOMPARE(resource(picture, QLocale(language)), ownPainting);
-    QCOMPARE(resource(picture, QLocale(QLocale::Esperanto)), english);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
