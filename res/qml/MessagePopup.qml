@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.0
 import QtQuick.Window 2.2
+import "wholewords.js" as WholeWords
 
 // A modal message in the middle of the window: a one-line title, or a wrapped text with
 // optional details below it, and one button that closes the popup and then reports the click.
@@ -12,6 +13,9 @@ Popup {
     property int textTopMargin: 20
     property int textWrapMode: Text.WordWrap
     property string details: ""
+    // Paths and addresses the texts hold: like command-line options, shown without a line
+    // break inside.
+    property var paths: []
     property string buttonText: qsTr("Ok")
     // The popup is as tall as this, or taller where its texts need it, as a longer
     // translation may.
@@ -83,7 +87,7 @@ Popup {
                     width: parent.width - 16
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: messagePopup.title
+                    text: WholeWords.keptWhole(messagePopup.title, messagePopup.paths)
                     color: "#dddddd"
                     font.pixelSize: 20
                 }
@@ -98,7 +102,7 @@ Popup {
                     width: 560
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: messagePopup.textWrapMode
-                    text: messagePopup.text
+                    text: WholeWords.keptWhole(messagePopup.text, messagePopup.paths)
                     color: "#dddddd"
                     font.pixelSize: 16
                 }
@@ -109,8 +113,9 @@ Popup {
                     y: messageText.y + messageText.height + 40
                     width: 560
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: messagePopup.details
+                    // A path longer than a whole line still breaks, where it must.
+                    wrapMode: Text.Wrap
+                    text: WholeWords.keptWhole(messagePopup.details, messagePopup.paths)
                     color: "#dddddd"
                     font.pixelSize: 16
                 }

@@ -156,7 +156,9 @@ Window {
             width: 600
             minimumHeight: 260
             text: qsTr("The Moonlight streaming client at the path %1 was not found or could not start.").arg(moonlightPath)
-            // A path is often one long word; it must still break inside the popup.
+            paths: [moonlightPath]
+            // A path is often one long word: it goes to a line of its own, and breaks only
+            // where it is longer than that.
             textWrapMode: Text.Wrap
             details: qsTr("To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.")
         }
@@ -177,6 +179,7 @@ Window {
             text: qsTr("Warning! You are using Vandrel launcher version %1 while version %2 is available. You should upgrade to continue.")
                   .arg(currentVersion).arg(lastVersion)
             details: qsTr("You can download the last version at\n%1").arg(downloadUrl)
+            paths: [downloadUrl]
             buttonText: qsTr("Upgrade")
             onButtonClicked: vandrel.quitUpdate()
         }

@@ -83,6 +83,8 @@ private slots:
     void followsTheLanguage();
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void dpadAndCrossHaveWordsOfTheirOwn_data();
+    void dpadAndCrossHaveWordsOfTheirOwn();
 };
 
 void TestTranslations::cleanup()
@@ -153,6 +155,31 @@ void TestTranslations::everyTextTranslated()
                                              message.source.toUtf8().constData()),
                  message.translation);
     }
+}
+
+void TestTranslations::dpadAndCrossHaveWordsOfTheirOwn_data()
+{
+    everyTextTranslated_data();
+}
+
+// The key help names the D-pad and the PlayStation Cross button in words that are not the
+// same, so that a member never takes one for the other.
+void TestTranslations::dpadAndCrossHaveWordsOfTheirOwn()
+{
+    QFETCH(QString, language);
+    installTranslations(*QCoreApplication::instance(), QLocale(language));
+    const auto words = [](const QString &text) {
+        const QStringList all = text.toCaseFolded().split(
+            QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts);
+        return QSet<QString>(all.begin(), all.end());
+    };
+    const QString dpad = QCoreApplication::translate("Artwork", "D-pad");
+    // The face button's letter, a slash, then its PlayStation name.
+    const QString cross =
+        QCoreApplication::translate("Artwork", "A / Cross").section(QLatin1Char('/'), 1);
+    QVERIFY(!cross.trimmed().isEmpty());
+    QVERIFY2(!words(dpad).intersects(words(cross)),
+             qPrintable(dpad + QStringLiteral(", ") + cross));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

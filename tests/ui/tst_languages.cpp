@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
@@ -25,6 +26,8 @@ private slots:
     void windowSpeaksTheLanguage();
     void everyTextFits_data();
     void everyTextFits();
+    void optionsAndPathsNeverBreakInside_data();
+    void optionsAndPathsNeverBreakInside();
 
 private:
     // Saves the window once it has shown what the test just did.
@@ -239,6 +242,45 @@ QStringList misfits(QQuickItem *root, const QRectF &bounds)
     return found;
 }
 
+// A path of the kind a member may have, and a download address: each must stay on one line.
+const QString moonlightPath =
+    QStringLiteral("C:/Program Files/Moonlight Game Streaming/Moonlight-qt.exe");
+const QString downloadUrl = QStringLiteral("https://vandrel.example/download/launcher");
+
+// The places inside each `word` in `shown` where Qt's text layout could end a line; `shown`
+// may hold word joiners and no-break spaces, `word` as it reads. Empty where `word` is not
+// in `shown` at all.
+QStringList breaksInside(const QString &shown, const QString &word, bool *found)
+{
+    QString reading;
+    QList<int> shownIndex;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i) == QChar(0x2060))
+            continue;
+        reading.append(shown.at(i) == QChar::Nbsp ? QChar(QLatin1Char(' ')) : shown.at(i));
+        shownIndex.append(i);
+    }
+    QList<int> opportunities;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, shown);
+    while (finder.toNextBoundary() != -1) {
+        if (finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity)
+            opportunities.append(finder.position());
+    }
+    QStringList breaks;
+    for (int at = reading.indexOf(word); at != -1; at = reading.indexOf(word, at + 1)) {
+        *found = true;
+        const int first = shownIndex.at(at);
+        const int last = shownIndex.at(at + word.size() - 1);
+        for (const int position : opportunities) {
+            if (position > first && position <= last)
+                breaks.append(shown.mid(first, position - first).remove(QChar(0x2060)) +
+                              QStringLiteral(" | ") +
+                              shown.mid(position, last + 1 - position).remove(QChar(0x2060)));
+        }
+    }
+    return breaks;
+}
+
 QStringList translatedLanguages()
 {
     QStringList languages;
@@ -342,6 +384,46 @@ void TestLanguages::everyTextFits()
                    root->window());
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(m_ui->qmlWarnings().isEmpty(), qPrintable(m_ui->qmlWarnings().join('\n')));
+}
+
+void TestLanguages::optionsAndPathsNeverBreakInside_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QStringList>("wholeWords");
+    for (const QString &language : QStringList{QStringLiteral("en")} + translatedLanguages()) {
+        QTest::newRow(qPrintable(language + QStringLiteral(" startGameFailed")))
+            << language << QStringLiteral("startGameFailed")
+            << QStringList{QStringLiteral("--moonlight-client"), moonlightPath};
+        QTest::newRow(qPrintable(language + QStringLiteral(" updateRequired")))
+            << language << QStringLiteral("updateRequired") << QStringList{downloadUrl};
+    }
+}
+
+// A member copies the option and the paths from the popups as they read: wherever the text
+// wraps, it never wraps inside one of them.
+void TestLanguages::optionsAndPathsNeverBreakInside()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, popup);
+    QFETCH(QStringList, wholeWords);
+    if (language != QLatin1String("en"))
+        QVERIFY(installTranslations(*QCoreApplication::instance(), QLocale(language)) >= 1);
+    m_ui = std::make_unique<QmlHarness>();
+    auto *launcher = new RecordingLauncher;
+    QVERIFY(m_ui->load(launcher));
+    QQuickItem *root = show(popup, launcher);
+    QVERIFY(root);
+
+    const QList<QQuickItem *> texts = shownTexts(root);
+    for (const QString &word : wholeWords) {
+        bool found = false;
+        QStringList breaks;
+        for (const QQuickItem *text : texts)
+            breaks += breaksInside(text->property("text").toString(), word, &found);
+        QVERIFY2(found, qPrintable(word));
+        QVERIFY2(breaks.isEmpty(), qPrintable(breaks.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(TestLanguages)
