@@ -186,7 +186,7 @@ UN JEU</translation>
         <location line="+1"/>
         <location line="+59"/>
         <source>D-pad</source>
-        <translation>Croix</translation>
+        <translation>Directions</translation>
     </message>
     <message>
         <location line="-54"/>
@@ -378,7 +378,7 @@ UN JEU</translation>
     <message>
         <location line="+1"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
-        <translation>Raccourcis pendant un stream : Ctrl+Alt+Maj+Z libère la souris, Ctrl+Alt+Maj+Q quitte le stream, Ctrl+Alt+Maj+X passe en plein écran, Alt+3 transforme le clavier en manette et Alt+4 le rétablit. Touches de la manette : W, A, S et D sont haut, gauche, bas et droite ; Q et E sont les boutons supérieurs gauche et droit ; U, I, J et K sont les boutons X, Y, A et B ; Tab est Retour, Espace saute (A) et Entrée est Start ; les flèches sont la croix directionnelle ; la souris est le stick droit et ses boutons gauche et droit sont les gâchettes.</translation>
+        <translation>Raccourcis pendant un stream : Ctrl+Alt+Maj+Z libère la souris, Ctrl+Alt+Maj+Q quitte le stream, Ctrl+Alt+Maj+X passe en plein écran, Alt+3 transforme le clavier en manette et Alt+4 le rétablit. Touches de la manette : W, A, S et D sont haut, gauche, bas et droite ; Q et E sont les boutons supérieurs gauche et droit ; U, I, J et K sont les boutons X, Y, A et B ; Tab est Retour, Espace saute (A) et Entrée est Start ; les flèches sont les touches directionnelles ; la souris est le stick droit et ses boutons gauche et droit sont les gâchettes.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -388,7 +388,7 @@ UN JEU</translation>
     <message>
         <location line="+1"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
-        <translation>Dans le lanceur, les touches fléchées et Tab, ou la croix directionnelle et le stick gauche d&apos;une manette, passent d&apos;une commande à l&apos;autre ; Entrée, ou le bouton A (Croix), appuie sur la commande sélectionnée ; Échap, ou le bouton B (Rond), ferme un message ou cette fenêtre ; Alt+1, ou le bouton Start (Options), ouvre cette aide. Pour saisir du texte, il faut un clavier : une manette sert seulement à se déplacer et à appuyer.</translation>
+        <translation>Dans le lanceur, les touches fléchées et Tab, ou les touches directionnelles et le stick gauche d&apos;une manette, passent d&apos;une commande à l&apos;autre ; Entrée, ou le bouton A (Croix), appuie sur la commande sélectionnée ; Échap, ou le bouton B (Rond), ferme un message ou cette fenêtre ; Alt+1, ou le bouton Start (Options), ouvre cette aide. Pour saisir du texte, il faut un clavier : une manette sert seulement à se déplacer et à appuyer.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -15,4 +15,18 @@ PictureButton {
     activeFocusOnTab: enabled
     Accessible.focusable: enabled
     onClicked: vandrel.startGame(gameNo)
+
+    // Below the cloud, in the lighter shade of its colour.
+    ArtworkLabel {
+        readonly property real band: parent.picture.height * 0.2
+
+        x: parent.picture.x
+        y: parent.picture.y + parent.picture.height - band - 2
+        width: parent.picture.width
+        height: band
+        pixelSize: Math.round(band * 0.7)
+        letterSpacing: 1.5
+        color: parent.enabled ? Qt.lighter("#6cbcff", 1.25) : Qt.lighter("#ff7a70", 1.25)
+        text: parent.enabled ? qsTranslate("Artwork", "ONLINE") : qsTranslate("Artwork", "OFFLINE")
+    }
 }

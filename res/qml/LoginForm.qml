@@ -22,6 +22,48 @@ Rectangle {
         source: "qrc:/res/img/StartMenu/login_background.jpg"
     }
 
+    // The names of the fields, right-aligned before them, both at one size.
+    ArtworkLabel {
+        id: usernameLabel
+        objectName: "usernameLabel"
+        x: 130
+        y: usernameField.y
+        width: 170
+        height: usernameField.height
+        pixelSize: 24
+        shownPixelSize: Math.min(usernameLabel.fittingPixelSize, passwordLabel.fittingPixelSize)
+        color: "#dde3ea"
+        horizontalAlignment: Text.AlignRight
+        text: qsTranslate("Artwork", "Username *")
+    }
+
+    ArtworkLabel {
+        id: passwordLabel
+        objectName: "passwordLabel"
+        x: 130
+        y: passwordField.y
+        width: 170
+        height: passwordField.height
+        pixelSize: 24
+        shownPixelSize: usernameLabel.shownPixelSize
+        color: "#dde3ea"
+        horizontalAlignment: Text.AlignRight
+        text: qsTranslate("Artwork", "Password *")
+    }
+
+    // Over the community links.
+    ArtworkLabel {
+        x: 58
+        y: 570
+        width: 240
+        height: 20
+        pixelSize: 13
+        letterSpacing: 1.5
+        color: "#8cc8ff"
+        horizontalAlignment: Text.AlignLeft
+        text: qsTranslate("Artwork", "JOIN THE COMMUNITY")
+    }
+
     // Declared in reading order, top left to bottom right, which is the order of Tab.
     PictureButton {
         id: donateButton
@@ -35,6 +77,17 @@ Rectangle {
         Accessible.name: qsTr("Donate")
         Accessible.description: qsTr("Opens the donation page in the browser.")
         onClicked: vandrel.tryDonate()
+
+        // Below the badge.
+        ArtworkLabel {
+            x: donateButton.picture.x
+            y: donateButton.picture.y + donateButton.picture.height - 28
+            width: donateButton.picture.width
+            height: 26
+            pixelSize: 20
+            letterSpacing: 1.5
+            text: qsTranslate("Artwork", "DONATE")
+        }
     }
 
     TextField {
@@ -84,6 +137,10 @@ Rectangle {
                                 ? qsTr("The site has not answered the login yet.")
                                 : qsTr("Logs in with the user name and password.")
         onClicked: loginScreen.logIn()
+
+        ButtonFaceLabel {
+            text: qsTranslate("Artwork", "Log in")
+        }
     }
 
     // Turns beside the Log in button while the site has not answered.
@@ -157,6 +214,10 @@ Rectangle {
         Accessible.name: qsTr("Sign up")
         Accessible.description: qsTr("Opens the sign-up page in the browser.")
         onClicked: vandrel.trySignup()
+
+        ButtonFaceLabel {
+            text: qsTranslate("Artwork", "Sign up")
+        }
     }
 
     PictureButton {

@@ -97,6 +97,56 @@ Rectangle {
         source: "qrc:/res/img/MainMenu/background.jpg"
     }
 
+    // The requirements panel at the top right: a heading, then three lines beside the
+    // panel's bullets.
+    ArtworkLabel {
+        x: 950
+        y: 52
+        width: 280
+        height: 26
+        pixelSize: 17
+        letterSpacing: 1.5
+        text: qsTranslate("Artwork", "MINIMUM REQUIREMENTS")
+    }
+
+    // The three lines show at one size, the size at which the longest fits.
+    readonly property int requirementsPixelSize: Math.min(internetRequirement.fittingPixelSize,
+                                                          windowsRequirement.fittingPixelSize,
+                                                          screenRequirement.fittingPixelSize)
+
+    RequirementLabel {
+        id: internetRequirement
+        shownPixelSize: channelScreen.requirementsPixelSize
+        y: 100
+        text: qsTranslate("Artwork", "Internet: 20 Mbit/s or faster")
+    }
+
+    RequirementLabel {
+        id: windowsRequirement
+        shownPixelSize: channelScreen.requirementsPixelSize
+        y: 132
+        text: qsTranslate("Artwork", "Windows 10, 64-bit")
+    }
+
+    RequirementLabel {
+        id: screenRequirement
+        shownPixelSize: channelScreen.requirementsPixelSize
+        y: 164
+        text: qsTranslate("Artwork", "Screen: 1280 x 720 or larger")
+    }
+
+    // Over the channels.
+    ArtworkLabel {
+        x: 40
+        y: 214
+        width: 1200
+        height: 28
+        pixelSize: 18
+        letterSpacing: 3
+        color: "#8cc8ff"
+        text: qsTranslate("Artwork", "CHOOSE YOUR CHANNEL")
+    }
+
     PictureButton {
         id: orderButton
         objectName: "orderButton"
@@ -109,6 +159,16 @@ Rectangle {
         Accessible.name: qsTr("Order a game")
         Accessible.description: qsTr("Ordering games is not available yet; pressing it does nothing.")
         onClicked: vandrel.tryOrder()
+
+        ArtworkLabel {
+            x: orderButton.picture.x + 8
+            y: orderButton.picture.y + 6
+            width: orderButton.picture.width - 16
+            height: orderButton.picture.height - 18
+            pixelSize: Math.round(height * 0.25)
+            letterSpacing: 2
+            text: qsTranslate("Artwork", "ORDER\nGAME")
+        }
     }
 
     // One tile and the start button below it for each channel, side by side.

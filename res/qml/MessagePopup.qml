@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.0
 import QtQuick.Window 2.2
+import "wholewords.js" as WholeWords
 
 // A modal message in the middle of the window: a one-line title, or a wrapped text with
 // optional details below it, and one button that closes the popup and then reports the click.
@@ -12,7 +13,13 @@ Popup {
     property int textTopMargin: 20
     property int textWrapMode: Text.WordWrap
     property string details: ""
+    // Paths and addresses the texts hold: like command-line options, shown without a line
+    // break inside.
+    property var paths: []
     property string buttonText: qsTr("Ok")
+    // The popup is as tall as this, or taller where its texts need it, as a longer
+    // translation may.
+    property int minimumHeight: 0
     // The control that had the keyboard focus before the popup took it; it gets it back.
     property Item focusBefore: null
 
@@ -24,6 +31,7 @@ Popup {
     signal buttonClicked()
 
     anchors.centerIn: parent
+    height: Math.max(minimumHeight, content.item ? content.item.neededHeight : 0)
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
@@ -60,8 +68,18 @@ Popup {
         sourceComponent: Component {
             Item {
                 property alias button: button
+                // Room for every text, then the button below them.
+                readonly property real neededHeight: {
+                    var bottom = titleText.y + titleText.height
+                    if (messagePopup.text !== "")
+                        bottom = messageText.y + messageText.height
+                    if (messagePopup.details !== "")
+                        bottom = detailsText.y + detailsText.height
+                    return Math.ceil(bottom) + 20 + button.height + button.anchors.bottomMargin
+                }
 
                 Text {
+                    id: titleText
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
                     anchors.topMargin: 20
@@ -69,7 +87,7 @@ Popup {
                     width: parent.width - 16
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: messagePopup.title
+                    text: WholeWords.keptWhole(messagePopup.title, messagePopup.paths)
                     color: "#dddddd"
                     font.pixelSize: 20
                 }
@@ -77,23 +95,27 @@ Popup {
                 Text {
                     id: messageText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: parent.top
-                    anchors.topMargin: messagePopup.textTopMargin
+                    // Below the title, however many lines it takes.
+                    y: messagePopup.title === ""
+                       ? messagePopup.textTopMargin
+                       : Math.max(messagePopup.textTopMargin, titleText.y + titleText.height + 16)
                     width: 560
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: messagePopup.textWrapMode
-                    text: messagePopup.text
+                    text: WholeWords.keptWhole(messagePopup.text, messagePopup.paths)
                     color: "#dddddd"
                     font.pixelSize: 16
                 }
 
                 Text {
+                    id: detailsText
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: messageText.y + messageText.height + 40
                     width: 560
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: messagePopup.details
+                    // A path longer than a whole line still breaks, where it must.
+                    wrapMode: Text.Wrap
+                    text: WholeWords.keptWhole(messagePopup.details, messagePopup.paths)
                     color: "#dddddd"
                     font.pixelSize: 16
                 }

@@ -7,6 +7,10 @@ Item {
     property string disabledImage: ""
     property string pressedImage: ""
     property alias hovered: mouseArea.containsMouse
+    readonly property alias pressed: mouseArea.pressed
+    // The picture shown, centred at its own size: words written on the button follow it as
+    // it grows while pressed.
+    readonly property alias picture: picture
 
     signal clicked()
 
@@ -41,6 +45,7 @@ Item {
     }
 
     Image {
+        id: picture
         objectName: "picture"
         anchors.centerIn: parent
         source: (pictureButton.enabled || pictureButton.disabledImage === "")

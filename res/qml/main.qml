@@ -123,7 +123,7 @@ Window {
             property string proxy: ""
 
             width: 600
-            height: 240
+            minimumHeight: 240
             textTopMargin: 70
             title: {
                 switch (problem) {
@@ -169,9 +169,11 @@ Window {
             property string moonlightPath: "/bin/moonlight"
 
             width: 600
-            height: 260
+            minimumHeight: 260
             text: qsTr("The Moonlight streaming client at the path %1 was not found or could not start.").arg(moonlightPath)
-            // A path is often one long word; it must still break inside the popup.
+            paths: [moonlightPath]
+            // A path is often one long word: it goes to a line of its own, and breaks only
+            // where it is longer than that.
             textWrapMode: Text.Wrap
             details: qsTr("To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.")
         }
@@ -184,7 +186,7 @@ Window {
             property string downloadUrl: ""
 
             width: 600
-            height: 300
+            minimumHeight: 300
             // The "outside parent" reasons are left out on purpose: Qt then ignores clicks inside
             // the parent, which fills the window, so the popup could never be clicked away.
             closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
@@ -192,6 +194,7 @@ Window {
             text: qsTr("Warning! You are using Vandrel launcher version %1 while version %2 is available. You should upgrade to continue.")
                   .arg(currentVersion).arg(lastVersion)
             details: qsTr("You can download the last version at\n%1").arg(downloadUrl)
+            paths: [downloadUrl]
             buttonText: qsTr("Upgrade")
             onButtonClicked: vandrel.quitUpdate()
         }
@@ -200,7 +203,7 @@ Window {
             id: controlConnectionFailed
             objectName: "controlConnectionFailed"
             width: 560
-            height: 240
+            minimumHeight: 240
             title: qsTr("Control connection not eastablished or closed by peer")
         }
     }

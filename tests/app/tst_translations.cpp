@@ -14,17 +14,6 @@ namespace
 const QStringList languages{"de", "fr", "es", "pt_BR", "it", "pl",
                             "ru", "tr", "ja", "zh_CN", "ko", "ar"};
 
-// The languages tools/artwork painted the pictures with words in, and those pictures.
-const QStringList paintedLanguages{"de", "fr", "es", "pt_BR"};
-const QStringList picturesWithWords{
-    "StartMenu/login_background.jpg",      "StartMenu/login_button.png",
-    "StartMenu/login_button_pressed.png",  "StartMenu/signup_button.png",
-    "StartMenu/signup_button_pressed.png", "StartMenu/donate_button.png",
-    "StartMenu/donate_button_pressed.png", "MainMenu/background.jpg",
-    "MainMenu/order_button.png",           "MainMenu/order_button_pressed.png",
-    "MainMenu/cloud_button.png",           "MainMenu/cloud_button_pressed.png",
-    "MainMenu/cloud_button_disabled.png",  "keys.jpeg"};
-
 struct Message {
     QString context;
     QString source;
@@ -99,21 +88,6 @@ bool keepsOptionWhole(const QString &text)
     return breaks.toNextBoundary() >= match.capturedEnd();
 }
 
-QByteArray resource(const QString &path, const QLocale &locale)
-{
-    QLocale::setDefault(locale);
-    QFile file(QStringLiteral(":/res/img/") + path);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    QLocale::setDefault(QLocale::c());
-    return content;
-}
-
-QString twice(const QString &path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-}
-
 } // namespace
 
 // The translators follow the system's language; where none exists the texts stay as written.
@@ -127,8 +101,8 @@ private slots:
     void followsTheLanguage();
     void everyTextTranslated_data();
     void everyTextTranslated();
-    void picturesInEveryLanguage_data();
-    void picturesInEveryLanguage();
+    void dpadAndCrossHaveWordsOfTheirOwn_data();
+    void dpadAndCrossHaveWordsOfTheirOwn();
 };
 
 void TestTranslations::cleanup()
@@ -215,36 +189,29 @@ void TestTranslations::everyTextTranslated()
     }
 }
 
-void TestTranslations::picturesInEveryLanguage_data()
+void TestTranslations::dpadAndCrossHaveWordsOfTheirOwn_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("picture");
-    for (const QString &language : paintedLanguages) {
-        for (const QString &picture : picturesWithWords) {
-            QTest::newRow(qPrintable(language + QLatin1Char(' ') + picture)) << language << picture;
-            QTest::newRow(qPrintable(language + QLatin1Char(' ') + twice(picture)))
-                << language << twice(picture);
-        }
-    }
+    everyTextTranslated_data();
 }
 
-// A member's language brings its own painting of each picture with words, at both
-// densities, in place of the English one; a language without a translation sees English.
-void TestTranslations::picturesInEveryLanguage()
+// The key help names the D-pad and the PlayStation Cross button in words that are not the
+// same, so that a member never takes one for the other.
+void TestTranslations::dpadAndCrossHaveWordsOfTheirOwn()
 {
     QFETCH(QString, language);
-    QFETCH(QString, picture);
-
-    QFile painted(QStringLiteral(VANDREL_PICTURES_DIR "/lang/%1/%2").arg(language, picture));
-    QVERIFY2(painted.open(QIODevice::ReadOnly), qPrintable(painted.fileName()));
-    const QByteArray ownPainting = painted.readAll();
-    QFile englishFile(QStringLiteral(VANDREL_PICTURES_DIR "/") + picture);
-    QVERIFY(englishFile.open(QIODevice::ReadOnly));
-    const QByteArray english = englishFile.readAll();
-    QCOMPARE(QImage::fromData(ownPainting).size(), QImage::fromData(english).size());
-
-    QCOMPARE(resource(picture, QLocale(language)), ownPainting);
-    QCOMPARE(resource(picture, QLocale(QLocale::Esperanto)), english);
+    installTranslations(*QCoreApplication::instance(), QLocale(language));
+    const auto words = [](const QString &text) {
+        const QStringList all = text.toCaseFolded().split(
+            QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts);
+        return QSet<QString>(all.begin(), all.end());
+    };
+    const QString dpad = QCoreApplication::translate("Artwork", "D-pad");
+    // The face button's letter, a slash, then its PlayStation name.
+    const QString cross =
+        QCoreApplication::translate("Artwork", "A / Cross").section(QLatin1Char('/'), 1);
+    QVERIFY(!cross.trimmed().isEmpty());
+    QVERIFY2(!words(dpad).intersects(words(cross)),
+             qPrintable(dpad + QStringLiteral(", ") + cross));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -125,7 +125,12 @@ QStringList QmlHarness::popupTexts(const QString &popupName) const
     QList<QQuickItem *> pending = content->childItems();
     while (!pending.isEmpty()) {
         QQuickItem *child = pending.takeFirst();
-        const QString text = child->property("text").toString();
+        // As a reader sees them: the joiners that keep options and paths whole are invisible,
+        // a no-break space is a space.
+        const QString text = child->property("text")
+                                 .toString()
+                                 .remove(QChar(0x2060))
+                                 .replace(QChar::Nbsp, QLatin1Char(' '));
         if (!text.isEmpty())
             texts.append(text);
         pending.append(child->childItems());

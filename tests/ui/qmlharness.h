@@ -37,7 +37,7 @@ public:
     void click(const QString &namePath);
     // Has the launcher report a successful login and waits until the channel screen shows.
     bool showChannelScreen(QObject *launcher);
-    // The texts of every item shown inside a popup.
+    // The texts of every item shown inside a popup, as they read.
     QStringList popupTexts(const QString &popupName) const;
     // Saves the window (the main window unless another is given) as "<name>.png" into the
     // folder VANDREL_TEST_SHOTS names, when it is set, so that a person can look at what a

@@ -7,6 +7,8 @@
 RecordingLauncher::RecordingLauncher()
     : QQuickImageProvider(QQmlImageProviderBase::Pixmap), m_channels(new ChannelListModel(this))
 {
+    // As the launcher's login does, so that QML is handed the kind of a problem it reports.
+    qRegisterMetaType<LoginProblem::Kind>();
     const ClientConfig defaults;
     QStringList names;
     for (int gameNo = 0; gameNo < defaults.channelCount(); ++gameNo)

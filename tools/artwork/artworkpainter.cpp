@@ -191,6 +191,10 @@ void paintGlossyShape(QPainter &painter, const QPainterPath &shape, const Shades
     painter.restore();
 }
 
+namespace
+{
+
+// The font made smaller, where needed, until every line of text fits into width.
 QFont fitted(const QFont &font, const QString &text, qreal width)
 {
     QFont smaller = font;
@@ -205,6 +209,8 @@ QFont fitted(const QFont &font, const QString &text, qreal width)
         smaller.setPixelSize(smaller.pixelSize() - 1);
     return smaller;
 }
+
+} // namespace
 
 void paintLabel(QPainter &painter, const QRectF &box, const QString &text, const QFont &wantedFont,
                 const QColor &fill, Qt::Alignment alignment)

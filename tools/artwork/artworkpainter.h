@@ -38,11 +38,8 @@ void paintLogo(QPainter &painter, const QRectF &box);
 // The stylised V of the logo, filling box.
 void paintEmblem(QPainter &painter, const QRectF &box, bool withOutline);
 
-// The font made smaller, where needed, until every line of text fits into width: a longer
-// translation is painted smaller, never cut.
-QFont fitted(const QFont &font, const QString &text, qreal width);
 // Text filled white (or fill) with a dark outline and a soft drop shadow, made smaller to fit
-// the box's width.
+// the box's width. Only the logo's lettering is painted: every other word is the screens'.
 void paintLabel(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
                 const QColor &fill = Qt::white, Qt::Alignment alignment = Qt::AlignCenter);
 // A soft shadow below shape.

@@ -6,20 +6,18 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QTextStream>
-#include <QTranslator>
 #include <functional>
 
 // Paints every picture of the launcher into the given res/img directory, and the
-// application icon for the desktop's icon theme into the given icon directory. Given the
-// folder of the launcher's compiled translations (the build's src/), it also paints the
-// pictures with words for each language, into res/img/lang/<language>/.
+// application icon for the desktop's icon theme into the given icon directory. The pictures
+// carry no words: the screens write those over them, in the member's language.
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3 && arguments.size() != 4) {
-        QTextStream(stderr) << "usage: vandrel-artwork <res/img directory> <packaging/icons "
-                               "directory> [<directory of vandrel-launcher_*.qm>]\n";
+    if (arguments.size() != 3) {
+        QTextStream(stderr)
+            << "usage: vandrel-artwork <res/img directory> <packaging/icons directory>\n";
         return 2;
     }
     const QDir target(arguments.at(1));
@@ -30,8 +28,6 @@ int main(int argc, char *argv[])
         QString path;
         QSize size;
         std::function<QImage(const QSize &)> paint;
-        // Painted again for each language.
-        bool withWords = true;
     };
     const QList<Picture> pictures = {
         {"StartMenu/login_background.jpg",
@@ -39,28 +35,16 @@ int main(int argc, char *argv[])
          [](const QSize &) { return Pictures::loginBackground(); }},
         {"StartMenu/login_button.png",
          {127, 66},
-         [](const QSize &s) {
-             return Pictures::rectangularButton(s, QCoreApplication::translate("Artwork", "Log in"),
-                                                false);
-         }},
+         [](const QSize &s) { return Pictures::rectangularButton(s, false); }},
         {"StartMenu/login_button_pressed.png",
          {126, 77},
-         [](const QSize &s) {
-             return Pictures::rectangularButton(s, QCoreApplication::translate("Artwork", "Log in"),
-                                                true);
-         }},
+         [](const QSize &s) { return Pictures::rectangularButton(s, true); }},
         {"StartMenu/signup_button.png",
          {127, 66},
-         [](const QSize &s) {
-             return Pictures::rectangularButton(
-                 s, QCoreApplication::translate("Artwork", "Sign up"), false);
-         }},
+         [](const QSize &s) { return Pictures::rectangularButton(s, false); }},
         {"StartMenu/signup_button_pressed.png",
          {125, 77},
-         [](const QSize &s) {
-             return Pictures::rectangularButton(
-                 s, QCoreApplication::translate("Artwork", "Sign up"), true);
-         }},
+         [](const QSize &s) { return Pictures::rectangularButton(s, true); }},
         {"StartMenu/donate_button.png",
          {136, 105},
          [](const QSize &s) { return Pictures::donateButton(s, false); }},
@@ -69,28 +53,22 @@ int main(int argc, char *argv[])
          [](const QSize &s) { return Pictures::donateButton(s, true); }},
         {"StartMenu/twitch_button.png",
          {79, 79},
-         [](const QSize &s) { return Pictures::linkButton(s, Link::Twitch, false); },
-         false},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Twitch, false); }},
         {"StartMenu/twitch_button_pressed.png",
          {91, 91},
-         [](const QSize &s) { return Pictures::linkButton(s, Link::Twitch, true); },
-         false},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Twitch, true); }},
         {"StartMenu/discord_button.png",
          {78, 78},
-         [](const QSize &s) { return Pictures::linkButton(s, Link::Discord, false); },
-         false},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Discord, false); }},
         {"StartMenu/discord_button_pressed.png",
          {89, 89},
-         [](const QSize &s) { return Pictures::linkButton(s, Link::Discord, true); },
-         false},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Discord, true); }},
         {"StartMenu/youtube_button.png",
          {81, 82},
-         [](const QSize &s) { return Pictures::linkButton(s, Link::Youtube, false); },
-         false},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Youtube, false); }},
         {"StartMenu/youtube_button_pressed.png",
          {88, 90},
-         [](const QSize &s) { return Pictures::linkButton(s, Link::Youtube, true); },
-         false},
+         [](const QSize &s) { return Pictures::linkButton(s, Link::Youtube, true); }},
         {"MainMenu/background.jpg",
          {1280, 720},
          [](const QSize &) { return Pictures::channelBackground(); }},
@@ -111,12 +89,10 @@ int main(int argc, char *argv[])
          [](const QSize &s) { return Pictures::cloudButton(s, false, false); }},
         {"MainMenu/window_online.png",
          {190, 238},
-         [](const QSize &) { return Pictures::tileFrame(true); },
-         false},
+         [](const QSize &) { return Pictures::tileFrame(true); }},
         {"MainMenu/window_offline.png",
          {190, 238},
-         [](const QSize &) { return Pictures::tileFrame(false); },
-         false},
+         [](const QSize &) { return Pictures::tileFrame(false); }},
         {"keys.jpeg", {856, 266}, [](const QSize &) { return Pictures::keysHint(); }},
         {"launcher_keys.jpeg",
          {856, 176},
@@ -125,48 +101,23 @@ int main(int argc, char *argv[])
 
     // Each picture also at twice the pixels, as "name@2x.png", which Qt Quick shows by itself
     // on a screen of two or more device pixels per pixel.
-    const auto paintAll = [&pictures](const QDir &into, bool onlyWithWords) {
-        int failed = 0;
-        for (const int ratio : {1, 2}) {
-            Artwork::setPixelRatio(ratio);
-            for (const Picture &picture : pictures) {
-                if (onlyWithWords && !picture.withWords)
-                    continue;
-                const QFileInfo file(into.filePath(picture.path));
-                const QString path = ratio == 1 ? file.filePath()
-                                                : file.path() + QLatin1Char('/') +
-                                                      file.completeBaseName() +
-                                                      QStringLiteral("@2x.") + file.suffix();
-                QDir().mkpath(file.absolutePath());
-                const QImage image = picture.paint(picture.size);
-                QImageWriter writer(path);
-                writer.setQuality(92);
-                if (image.size() != picture.size * ratio || !writer.write(image)) {
-                    QTextStream(stderr) << "failed: " << path << "\n";
-                    ++failed;
-                }
-            }
-        }
-        return failed;
-    };
-
-    int failures = paintAll(target, false);
-    // The pictures with words once more for each language the launcher is translated into,
-    // into lang/<language>/, from the launcher's compiled translations.
-    if (arguments.size() == 4) {
-        const QDir translations(arguments.at(3));
-        const QStringList files = translations.entryList({QStringLiteral("vandrel-launcher_*.qm")});
-        for (const QString &file : files) {
-            const QString language = file.mid(file.indexOf(QLatin1Char('_')) + 1).chopped(3);
-            QTranslator translator;
-            if (!translator.load(translations.filePath(file)) ||
-                !QCoreApplication::installTranslator(&translator)) {
-                QTextStream(stderr) << "failed: " << file << "\n";
+    int failures = 0;
+    for (const int ratio : {1, 2}) {
+        Artwork::setPixelRatio(ratio);
+        for (const Picture &picture : pictures) {
+            const QFileInfo file(target.filePath(picture.path));
+            const QString path = ratio == 1
+                                     ? file.filePath()
+                                     : file.path() + QLatin1Char('/') + file.completeBaseName() +
+                                           QStringLiteral("@2x.") + file.suffix();
+            QDir().mkpath(file.absolutePath());
+            const QImage image = picture.paint(picture.size);
+            QImageWriter writer(path);
+            writer.setQuality(92);
+            if (image.size() != picture.size * ratio || !writer.write(image)) {
+                QTextStream(stderr) << "failed: " << path << "\n";
                 ++failures;
-                continue;
             }
-            failures += paintAll(QDir(target.filePath(QStringLiteral("lang/") + language)), true);
-            QCoreApplication::removeTranslator(&translator);
         }
     }
     Artwork::setPixelRatio(1);

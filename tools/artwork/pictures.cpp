@@ -2,11 +2,9 @@
 
 #include "artworkpainter.h"
 
-#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <functional>
 
 using namespace Artwork;
 
@@ -15,8 +13,6 @@ namespace Pictures
 
 namespace
 {
-
-const QColor labelGrey(0xdd, 0xe3, 0xea);
 
 // A dark translucent plate with a thin blue rim, to lift a group of controls off the metal.
 void paintInsetPanel(QPainter &painter, const QRectF &box)
@@ -55,27 +51,14 @@ void paintRequirements(QPainter &painter, const QRectF &box)
     painter.setPen(QPen(QColor(0x8c, 0xc8, 0xff, 160), 1.5));
     painter.drawPath(shape);
 
-    paintLabel(painter, QRectF(box.left() + 10, box.top() + 12, box.width() - 20, 26),
-               QCoreApplication::translate("Artwork", "MINIMUM REQUIREMENTS"), font(17, true, 1.5));
+    // Below the heading, a rule; then a bullet before each of the three requirements.
     painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
     painter.drawLine(QPointF(box.left() + 20, box.top() + 46),
                      QPointF(box.right() - 20, box.top() + 46));
-
-    const QStringList lines = {
-        QCoreApplication::translate("Artwork", "Internet: 20 Mbit/s or faster"),
-        QCoreApplication::translate("Artwork", "Windows 10, 64-bit"),
-        QCoreApplication::translate("Artwork", "Screen: 1280 x 720 or larger")};
-    // Every line at one size, the size at which the longest fits.
-    const QFont lineFont = fitted(font(15, false), lines.join(QLatin1Char('\n')), box.width() - 52);
-    qreal y = box.top() + 60;
-    for (const QString &line : lines) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x8c, 0xd8, 0xff));
-        painter.drawEllipse(QPointF(box.left() + 28, y + 11), 4, 4);
-        paintLabel(painter, QRectF(box.left() + 42, y, box.width() - 52, 22), line, lineFont,
-                   labelGrey, Qt::AlignLeft | Qt::AlignVCenter);
-        y += 32;
-    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x8c, 0xd8, 0xff));
+    for (int line = 0; line < 3; ++line)
+        painter.drawEllipse(QPointF(box.left() + 28, box.top() + 71 + line * 32), 4, 4);
     painter.restore();
 }
 
@@ -88,20 +71,8 @@ QImage loginBackground()
     QPainter painter(&image);
     paintLogo(painter, QRectF(220, 48, 400, 120));
     paintInsetPanel(painter, QRectF(120, 206, 580, 272));
-    const QString username = QCoreApplication::translate("Artwork", "Username *");
-    const QString password = QCoreApplication::translate("Artwork", "Password *");
-    const qreal labelWidth = 170;
-    // Both labels at one size, the size at which the longer fits.
-    const QFont labelFont =
-        fitted(font(24, true), username + QLatin1Char('\n') + password, labelWidth);
-    for (const auto &field : {qMakePair(username, 232), qMakePair(password, 330)}) {
-        paintFieldWell(painter, QRectF(316, field.second, 338, 56));
-        paintLabel(painter, QRectF(130, field.second, labelWidth, 56), field.first, labelFont,
-                   labelGrey, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    paintLabel(painter, QRectF(58, 570, 240, 20),
-               QCoreApplication::translate("Artwork", "JOIN THE COMMUNITY"), font(13, true, 1.5),
-               QColor(0x8c, 0xc8, 0xff), Qt::AlignLeft | Qt::AlignVCenter);
+    for (const int top : {232, 330})
+        paintFieldWell(painter, QRectF(316, top, 338, 56));
     return image;
 }
 
@@ -113,13 +84,10 @@ QImage channelBackground()
     paintLogo(painter, QRectF(440, 42, 400, 130));
     paintRequirements(painter, QRectF(940, 40, 300, 160));
     paintInsetPanel(painter, QRectF(40, 250, 1200, 440));
-    paintLabel(painter, QRectF(40, 214, 1200, 28),
-               QCoreApplication::translate("Artwork", "CHOOSE YOUR CHANNEL"), font(18, true, 3),
-               QColor(0x8c, 0xc8, 0xff));
     return image;
 }
 
-QImage rectangularButton(const QSize &size, const QString &label, bool pressed)
+QImage rectangularButton(const QSize &size, bool pressed)
 {
     QImage image = transparentCanvas(size);
     QPainter painter(&image);
@@ -128,9 +96,6 @@ QImage rectangularButton(const QSize &size, const QString &label, bool pressed)
     const QPainterPath shape = roundedRect(body, 9);
     paintShadow(painter, shape.translated(0, 3), 6, 120);
     paintGlossyShape(painter, shape, shades(Tint::Blue, pressed));
-    // A longer word keeps a margin to the button's rounded ends.
-    paintLabel(painter, body.translated(0, pressed ? 1 : 0).adjusted(5, 0, -5, 0), label,
-               font(qRound(body.height() * 0.36), true));
     return image;
 }
 
@@ -164,8 +129,6 @@ QImage donateButton(const QSize &size, bool pressed)
     const QRectF glyph =
         disc.adjusted(diameter * 0.24, diameter * 0.24, -diameter * 0.22, -diameter * 0.26);
     paintPiggyBank(painter, glyph, Qt::white, shades(Tint::Blue, pressed).base);
-    paintLabel(painter, QRectF(0, size.height() - labelHeight - 2, size.width(), labelHeight),
-               QCoreApplication::translate("Artwork", "DONATE"), font(20, true, 1.5));
     return image;
 }
 
@@ -205,8 +168,6 @@ QImage orderButton(const QSize &size, bool pressed)
     const QPainterPath shape = roundedRect(body, body.height() * 0.18);
     paintShadow(painter, shape.translated(0, 4), 8, 130);
     paintGlossyShape(painter, shape, shades(Tint::Blue, pressed));
-    paintLabel(painter, body, QCoreApplication::translate("Artwork", "ORDER\nGAME"),
-               font(qRound(body.height() * 0.25), true, 2));
     return image;
 }
 
@@ -238,10 +199,6 @@ QImage cloudButton(const QSize &size, bool online, bool pressed)
     paintGlossyShape(painter, cloud, shades(tint, pressed));
     const QRectF pad(at(0.27, 0.4), at(0.75, 0.78));
     paintGamePad(painter, pad, Qt::white, shades(tint, pressed).base);
-    paintLabel(painter, QRectF(0, size.height() - labelHeight - 2, w, labelHeight),
-               online ? QCoreApplication::translate("Artwork", "ONLINE")
-                      : QCoreApplication::translate("Artwork", "OFFLINE"),
-               font(qRound(labelHeight * 0.7), true, 1.5), shades(tint).light.lighter(125));
     return image;
 }
 
@@ -287,23 +244,22 @@ QImage tileFrame(bool online)
 namespace
 {
 
-struct KeyCap {
-    QRectF box;
-    QString label;
-    bool highlighted;
-    QString hint;
-    // How wide the hint below may be; keys side by side leave it no more than their pitch.
-    qreal hintWidth;
-};
+// The key charts show caps, pads and sticks only; the key help window writes every name on
+// them and every meaning beside them. A wide cap is for a key with a name (Ctrl, Tab), a
+// narrow one for a letter or an arrow.
+constexpr qreal wideCap = 46;
+constexpr qreal narrowCap = 30;
+// The room a "+" takes between the caps of a combination.
+constexpr qreal plusWidth = 14;
 
-void paintKeyCap(QPainter &painter, const KeyCap &key)
+void paintKeyCap(QPainter &painter, const QRectF &box, bool highlighted)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath shape = roundedRect(key.box, 5);
+    const QPainterPath shape = roundedRect(box, 5);
     painter.fillPath(shape.translated(0, 3), QColor(0, 0, 0, 150));
-    QLinearGradient fill(key.box.topLeft(), key.box.bottomLeft());
-    if (key.highlighted) {
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    if (highlighted) {
         fill.setColorAt(0.0, QColor(0x6c, 0xbc, 0xff));
         fill.setColorAt(1.0, QColor(0x16, 0x5c, 0xc4));
     } else {
@@ -313,37 +269,16 @@ void paintKeyCap(QPainter &painter, const KeyCap &key)
     painter.fillPath(shape, fill);
     painter.setPen(QPen(QColor(0, 0, 0, 160), 1));
     painter.drawPath(shape);
-    painter.setPen(key.highlighted ? Qt::white : QColor(0x20, 0x24, 0x2a));
-    painter.setFont(
-        fitted(font(key.label.size() > 2 ? 12 : 16, true), key.label, key.box.width() - 4));
-    painter.drawText(key.box, Qt::AlignCenter, key.label);
-    if (!key.hint.isEmpty()) {
-        painter.setPen(QColor(0x8c, 0xc8, 0xff));
-        const QRectF hintBox(key.box.left() - 20, key.box.bottom() + 4, key.box.width() + 40, 14);
-        painter.setFont(fitted(font(10, true), key.hint, key.hintWidth));
-        painter.drawText(hintBox, Qt::AlignHCenter | Qt::AlignTop, key.hint);
-    }
     painter.restore();
 }
 
-void paintCombination(QPainter &painter, QPointF at, const QStringList &keys,
-                      const QString &meaning)
+// Caps of the given widths side by side, the last one highlighted, room for a "+" between.
+void paintCombination(QPainter &painter, QPointF at, const QList<qreal> &widths)
 {
-    for (int i = 0; i < keys.size(); ++i) {
-        const qreal width = keys.at(i).size() > 1 ? 46 : 30;
-        paintKeyCap(painter, {QRectF(at, QSizeF(width, 28)), keys.at(i), i == keys.size() - 1,
-                              QString(), 0});
-        at.rx() += width;
-        if (i < keys.size() - 1) {
-            painter.setPen(labelGrey);
-            painter.setFont(font(14, true));
-            painter.drawText(QRectF(at, QSizeF(14, 28)), Qt::AlignCenter, QStringLiteral("+"));
-            at.rx() += 14;
-        }
+    for (int i = 0; i < widths.size(); ++i) {
+        paintKeyCap(painter, QRectF(at, QSizeF(widths.at(i), 28)), i == widths.size() - 1);
+        at.rx() += widths.at(i) + plusWidth;
     }
-    // The meaning may take the room up to the column of game pad keys.
-    paintLabel(painter, QRectF(at.x() + 12, at.y(), 436 - at.x() - 12, 28), meaning,
-               font(14, false), labelGrey, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -360,59 +295,35 @@ QImage keysHint()
     painter.setPen(QPen(QColor(0x4f, 0xa8, 0xff, 120), 1));
     painter.drawLine(QPointF(446, 20), QPointF(446, 246));
 
-    const QColor heading(0x8c, 0xc8, 0xff);
-    paintLabel(painter, QRectF(20, 10, 400, 24), QCoreApplication::translate("Artwork", "HOT KEYS"),
-               font(16, true, 2), heading, Qt::AlignLeft | Qt::AlignVCenter);
-    const QStringList chord = {QCoreApplication::translate("Artwork", "Ctrl"),
-                               QCoreApplication::translate("Artwork", "Alt"),
-                               QCoreApplication::translate("Artwork", "Shift")};
-    paintCombination(painter, QPointF(20, 44), chord + QStringList{QStringLiteral("Z")},
-                     QCoreApplication::translate("Artwork", "Free the mouse"));
-    paintCombination(painter, QPointF(20, 84), chord + QStringList{QStringLiteral("Q")},
-                     QCoreApplication::translate("Artwork", "Quit the stream"));
-    paintCombination(painter, QPointF(20, 124), chord + QStringList{QStringLiteral("X")},
-                     QCoreApplication::translate("Artwork", "Full screen"));
-    paintCombination(painter, QPointF(20, 164),
-                     {QCoreApplication::translate("Artwork", "Alt"), QStringLiteral("3")},
-                     QCoreApplication::translate("Artwork", "Keyboard as game pad: on"));
-    paintCombination(painter, QPointF(20, 204),
-                     {QCoreApplication::translate("Artwork", "Alt"), QStringLiteral("4")},
-                     QCoreApplication::translate("Artwork", "Keyboard as game pad: off"));
+    // Ctrl + Alt + Shift + a letter three times, then Alt + a digit twice.
+    for (const qreal top : {44, 84, 124})
+        paintCombination(painter, QPointF(20, top), {wideCap, wideCap, wideCap, narrowCap});
+    for (const qreal top : {164, 204})
+        paintCombination(painter, QPointF(20, top), {wideCap, narrowCap});
 
-    paintLabel(painter, QRectF(466, 10, 370, 24),
-               QCoreApplication::translate("Artwork", "GAME PAD KEYS"), font(16, true, 2), heading,
-               Qt::AlignLeft | Qt::AlignVCenter);
+    // The keys that act as game-pad buttons, on a grid of 34 pixels; the named ones highlighted.
     const qreal unit = 34;
-    auto cap = [&](qreal column, qreal row, const QString &label, const QString &hint,
-                   qreal width = 1, qreal hintWidth = 0) {
-        paintKeyCap(painter,
-                    {QRectF(466 + column * unit, 48 + row * 52, width * unit - 4, 30), label,
-                     !hint.isEmpty(), hint, hintWidth > 0 ? hintWidth * unit : width * unit});
+    const auto cap = [&](qreal column, qreal row, bool highlighted, qreal width = 1) {
+        paintKeyCap(painter, QRectF(466 + column * unit, 48 + row * 52, width * unit - 4, 30),
+                    highlighted);
     };
-    cap(0, 0, QStringLiteral("Q"), QStringLiteral("LB"));
-    cap(1, 0, QStringLiteral("W"), QCoreApplication::translate("Artwork", "Up"));
-    cap(2, 0, QStringLiteral("E"), QStringLiteral("RB"));
-    cap(6.5, 0, QStringLiteral("U"), QStringLiteral("X"));
-    cap(7.5, 0, QStringLiteral("I"), QStringLiteral("Y"));
-    cap(0.3, 1, QStringLiteral("A"), QCoreApplication::translate("Artwork", "Left"));
-    cap(1.3, 1, QStringLiteral("S"), QCoreApplication::translate("Artwork", "Down"));
-    cap(2.3, 1, QStringLiteral("D"), QCoreApplication::translate("Artwork", "Right"));
-    cap(6.8, 1, QStringLiteral("J"), QStringLiteral("A"));
-    cap(7.8, 1, QStringLiteral("K"), QStringLiteral("B"));
-    cap(0, 2, QCoreApplication::translate("Artwork", "Tab"),
-        QCoreApplication::translate("Artwork", "Back"), 1.6);
-    cap(2.5, 2, QCoreApplication::translate("Artwork", "Space"),
-        QCoreApplication::translate("Artwork", "Jump / A"), 3.5);
-    cap(6.5, 2, QCoreApplication::translate("Artwork", "Enter"),
-        QCoreApplication::translate("Artwork", "Start"), 1.9);
-    cap(9, 1, QStringLiteral("\u2191"), QCoreApplication::translate("Artwork", "D-pad"), 1, 2.6);
-    cap(8.5, 2, QStringLiteral("\u2190"), QString());
-    cap(9.5, 2, QStringLiteral("\u2193"), QString());
-    cap(10.5, 2, QStringLiteral("\u2192"), QString());
-    paintLabel(painter, QRectF(466, 222, 370, 30),
-               QCoreApplication::translate("Artwork",
-                                           "Mouse: right stick    Left / right button: triggers"),
-               font(12, false), labelGrey, Qt::AlignLeft | Qt::AlignVCenter);
+    cap(0, 0, true);
+    cap(1, 0, true);
+    cap(2, 0, true);
+    cap(6.5, 0, true);
+    cap(7.5, 0, true);
+    cap(0.3, 1, true);
+    cap(1.3, 1, true);
+    cap(2.3, 1, true);
+    cap(6.8, 1, true);
+    cap(7.8, 1, true);
+    cap(0, 2, true, 1.6);
+    cap(2.5, 2, true, 3.5);
+    cap(6.5, 2, true, 1.9);
+    cap(9, 1, true);
+    cap(8.5, 2, false);
+    cap(9.5, 2, false);
+    cap(10.5, 2, false);
     return image;
 }
 
@@ -420,8 +331,8 @@ namespace
 {
 
 // A controller's button as a round or pill-shaped cap in the dark of the pads, its rim in
-// the artwork's blue, its name below it like a key's hint.
-void paintPadButton(QPainter &painter, const QRectF &box, const QString &label, const QString &hint)
+// the artwork's blue.
+void paintPadButton(QPainter &painter, const QRectF &box)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -433,13 +344,6 @@ void paintPadButton(QPainter &painter, const QRectF &box, const QString &label, 
     painter.fillPath(shape, fill);
     painter.setPen(QPen(QColor(0x4f, 0xa8, 0xff), 1.5));
     painter.drawPath(shape);
-    painter.setPen(Qt::white);
-    painter.setFont(font(label.size() > 1 ? 11 : 15, true));
-    painter.drawText(box, Qt::AlignCenter, label);
-    painter.setPen(QColor(0x8c, 0xc8, 0xff));
-    painter.setFont(font(10, true));
-    painter.drawText(QRectF(box.center().x() - 50, box.bottom() + 4, 100, 14),
-                     Qt::AlignHCenter | Qt::AlignTop, hint);
     painter.restore();
 }
 
@@ -460,17 +364,12 @@ void paintDpad(QPainter &painter, const QRectF &box)
     painter.fillPath(cross, fill);
     painter.setPen(QPen(QColor(0x4f, 0xa8, 0xff), 1.5));
     painter.drawPath(cross);
-    painter.setPen(QColor(0x8c, 0xc8, 0xff));
-    painter.setFont(font(10, true));
-    painter.drawText(QRectF(box.center().x() - 50, box.bottom() + 4, 100, 14),
-                     Qt::AlignHCenter | Qt::AlignTop,
-                     QCoreApplication::translate("Artwork", "D-pad"));
     painter.restore();
 }
 
 void paintStick(QPainter &painter, const QRectF &box)
 {
-    paintPadButton(painter, box, QString(), QCoreApplication::translate("Artwork", "Left stick"));
+    paintPadButton(painter, box);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF top = box.adjusted(7, 7, -7, -7);
@@ -480,35 +379,20 @@ void paintStick(QPainter &painter, const QRectF &box)
     painter.setBrush(fill);
     painter.setPen(QPen(QColor(0, 0, 0, 160), 1));
     painter.drawEllipse(top);
-    painter.setPen(Qt::white);
-    painter.setFont(font(10, true));
-    painter.drawText(top, Qt::AlignCenter, QStringLiteral("L"));
     painter.restore();
 }
 
-// Keys, then "or", then the controller's buttons, then what they do.
-void paintKeysOrButtons(QPainter &painter, QPointF at, const QStringList &keys,
-                        const std::function<qreal(QPointF)> &paintButtons, const QString &meaning)
+// Keys of the given widths, then room for "or", then the controller's buttons; returns where
+// the buttons begin. A key followed by a "+" leaves room for it.
+qreal paintKeys(QPainter &painter, QPointF at, const QList<qreal> &widths, bool combination)
 {
-    for (int i = 0; i < keys.size(); ++i) {
-        const qreal width = keys.at(i).size() > 1 ? 46 : 30;
-        paintKeyCap(painter, {QRectF(at, QSizeF(width, 28)), keys.at(i), false, QString(), width});
-        at.rx() += width + 4;
-        if (keys.at(i) == QLatin1String("Alt")) {
-            painter.setPen(labelGrey);
-            painter.setFont(font(14, true));
-            painter.drawText(QRectF(at.x() - 4, at.y(), 14, 28), Qt::AlignCenter,
-                             QStringLiteral("+"));
+    for (int i = 0; i < widths.size(); ++i) {
+        paintKeyCap(painter, QRectF(at, QSizeF(widths.at(i), 28)), false);
+        at.rx() += widths.at(i) + 4;
+        if (combination && i == 0)
             at.rx() += 10;
-        }
     }
-    paintLabel(painter, QRectF(at.x() + 2, at.y(), 26, 28),
-               QCoreApplication::translate("Artwork", "or"), font(12, false), labelGrey,
-               Qt::AlignCenter);
-    at.rx() += 34;
-    at.rx() += paintButtons(at);
-    paintLabel(painter, QRectF(at.x() + 14, at.y(), 160, 28), meaning, font(14, false), labelGrey,
-               Qt::AlignLeft | Qt::AlignVCenter);
+    return at.x() + 34;
 }
 
 } // namespace
@@ -525,44 +409,19 @@ QImage launcherKeysHint()
     painter.setPen(QPen(QColor(0x4f, 0xa8, 0xff, 120), 1));
     painter.drawLine(QPointF(446, 44), QPointF(446, 136));
 
-    paintLabel(
-        painter, QRectF(20, 10, 816, 24),
-        QCoreApplication::translate("Artwork", "IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER"),
-        font(16, true, 2), QColor(0x8c, 0xc8, 0xff), Qt::AlignLeft | Qt::AlignVCenter);
-    const auto faceButton = [&painter](const QString &label, const QString &hint) {
-        return [&painter, label, hint](QPointF at) {
-            const qreal width = label.size() > 1 ? 46 : 28;
-            paintPadButton(painter, QRectF(at, QSizeF(width, 28)), label, hint);
-            return width;
-        };
-    };
-    paintKeysOrButtons(
-        painter, QPointF(20, 48),
-        {QStringLiteral("\u2190"), QStringLiteral("\u2192"),
-         QCoreApplication::translate("Artwork", "Tab")},
-        [&painter](QPointF at) {
-            paintDpad(painter, QRectF(at, QSizeF(28, 28)));
-            paintStick(painter, QRectF(at + QPointF(70, 0), QSizeF(28, 28)));
-            return 98.0;
-        },
-        QCoreApplication::translate("Artwork", "Move"));
-    paintKeysOrButtons(
-        painter, QPointF(466, 48), {QCoreApplication::translate("Artwork", "Enter")},
-        faceButton(QStringLiteral("A"), QCoreApplication::translate("Artwork", "A / Cross")),
-        QCoreApplication::translate("Artwork", "Press"));
-    paintKeysOrButtons(
-        painter, QPointF(20, 100), {QCoreApplication::translate("Artwork", "Esc")},
-        faceButton(QStringLiteral("B"), QCoreApplication::translate("Artwork", "B / Circle")),
-        QCoreApplication::translate("Artwork", "Close"));
-    paintKeysOrButtons(painter, QPointF(466, 100),
-                       {QCoreApplication::translate("Artwork", "Alt"), QStringLiteral("1")},
-                       faceButton(QStringLiteral("Start"),
-                                  QCoreApplication::translate("Artwork", "Start / Options")),
-                       QCoreApplication::translate("Artwork", "This help"));
-    paintLabel(painter, QRectF(20, 144, 816, 24),
-               QCoreApplication::translate(
-                   "Artwork", "Typing needs a keyboard: a controller moves and presses only."),
-               font(12, false), labelGrey, Qt::AlignLeft | Qt::AlignVCenter);
+    // Left, Right and Tab, or the D-pad and the left stick: move.
+    qreal x = paintKeys(painter, QPointF(20, 48), {narrowCap, narrowCap, wideCap}, false);
+    paintDpad(painter, QRectF(x, 48, 28, 28));
+    paintStick(painter, QRectF(x + 70, 48, 28, 28));
+    // Enter, or A: press.
+    x = paintKeys(painter, QPointF(466, 48), {wideCap}, false);
+    paintPadButton(painter, QRectF(x, 48, 28, 28));
+    // Esc, or B: close.
+    x = paintKeys(painter, QPointF(20, 100), {wideCap}, false);
+    paintPadButton(painter, QRectF(x, 100, 28, 28));
+    // Alt + 1, or Start: this help.
+    x = paintKeys(painter, QPointF(466, 100), {wideCap, narrowCap}, true);
+    paintPadButton(painter, QRectF(x, 100, 46, 28));
     return image;
 }
 

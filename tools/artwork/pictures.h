@@ -8,7 +8,7 @@ namespace Pictures
 
 QImage loginBackground();
 QImage channelBackground();
-QImage rectangularButton(const QSize &size, const QString &label, bool pressed);
+QImage rectangularButton(const QSize &size, bool pressed);
 QImage donateButton(const QSize &size, bool pressed);
 enum class Link { Twitch, Discord, Youtube };
 QImage linkButton(const QSize &size, Link link, bool pressed);

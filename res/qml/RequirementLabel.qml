@@ -1,0 +1,12 @@
+import QtQuick 2.12
+
+// A line of the requirements panel, beside one of its bullets.
+ArtworkLabel {
+    x: 982
+    width: 248
+    height: 22
+    pixelSize: 15
+    bold: false
+    color: "#dde3ea"
+    horizontalAlignment: Text.AlignLeft
+}
