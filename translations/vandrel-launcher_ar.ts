@@ -4,104 +4,100 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../tools/artwork/main.cpp" line="+43"/>
-        <location line="+6"/>
+        <location filename="../res/qml/LoginForm.qml" line="+142"/>
         <source>Log in</source>
         <translation>دخول</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>Sign up</source>
         <translation>إنشاء حساب</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
+        <location filename="../res/qml/MainForm.qml" line="+109"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>الحد الأدنى من المتطلبات</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Internet: 20 Mbit/s or faster</source>
         <translation>الإنترنت: 20 Mbit/s أو أسرع</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Windows 10, 64-bit</source>
         <translation>Windows 10، 64 بت</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Screen: 1280 x 720 or larger</source>
         <translation>الشاشة: 1280 x 720 أو أكبر</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../res/qml/LoginForm.qml" line="-182"/>
         <source>Username *</source>
         <translation>اسم المستخدم *</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Password *</source>
         <translation>كلمة المرور *</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>انضم إلى المجتمع</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="+12"/>
         <source>CHOOSE YOUR CHANNEL</source>
         <translation>اختر قناتك</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../res/qml/LoginForm.qml" line="+25"/>
         <source>DONATE</source>
         <translation>تبرّع</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../res/qml/MainForm.qml" line="+23"/>
         <source>ORDER
 GAME</source>
         <translation>اطلب
 لعبة</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../res/qml/GameButton.qml" line="+30"/>
         <source>ONLINE</source>
         <translation>متصلة</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>OFFLINE</source>
         <translation>غير متصلة</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location filename="../res/qml/KeysDialog.qml" line="+120"/>
         <source>HOT KEYS</source>
         <translation>مفاتيح الاختصار</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
-        <location line="+3"/>
-        <location line="+179"/>
+        <location line="+64"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-63"/>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Free the mouse</source>
         <translation>تحرير الفأرة</translation>
     </message>
@@ -116,27 +112,27 @@ GAME</source>
         <translation>ملء الشاشة</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: on</source>
         <translation>لوحة المفاتيح كيد تحكم: تشغيل</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: off</source>
         <translation>لوحة المفاتيح كيد تحكم: إيقاف</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-11"/>
         <source>GAME PAD KEYS</source>
         <translation>مفاتيح يد التحكم</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Up</source>
         <translation>أعلى</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Left</source>
         <translation>يسار</translation>
     </message>
@@ -151,13 +147,13 @@ GAME</source>
         <translation>يمين</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+140"/>
+        <location line="+2"/>
+        <location line="+29"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-29"/>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -173,43 +169,43 @@ GAME</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+144"/>
+        <location line="+32"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-31"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+25"/>
         <source>D-pad</source>
         <translation>أزرار الاتجاهات</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-47"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>الفأرة: العصا اليمنى    الزر الأيسر / الأيمن: الزنادان</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>Left stick</source>
         <translation>العصا اليسرى</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-78"/>
         <source>or</source>
         <translation>أو</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+70"/>
         <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
         <translation>في المشغّل: لوحة المفاتيح أو يد التحكم</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Move</source>
         <translation>تنقّل</translation>
     </message>
@@ -249,7 +245,7 @@ GAME</source>
         <translation>هذه المساعدة</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-21"/>
         <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>الكتابة تحتاج إلى لوحة مفاتيح: يد التحكم للتنقّل والضغط فقط.</translation>
     </message>
@@ -315,7 +311,7 @@ GAME</source>
 <context>
     <name>GameButton</name>
     <message>
-        <location filename="../res/qml/GameButton.qml" line="+11"/>
+        <location filename="../res/qml/GameButton.qml" line="-19"/>
         <source>Start %1</source>
         <translation>تشغيل %1</translation>
     </message>
@@ -366,17 +362,17 @@ GAME</source>
 <context>
     <name>KeysDialog</name>
     <message>
-        <location filename="../res/qml/KeysDialog.qml" line="+9"/>
+        <location filename="../res/qml/KeysDialog.qml" line="-155"/>
         <source>Controls</source>
         <translation>التحكم</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+106"/>
         <source>Hot keys and game pad keys</source>
         <translation>مفاتيح الاختصار ومفاتيح يد التحكم</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>مفاتيح الاختصار أثناء البث: Ctrl+Alt+Shift+Z يحرّر الفأرة، وCtrl+Alt+Shift+Q ينهي البث، وCtrl+Alt+Shift+X ينتقل إلى ملء الشاشة، وAlt+3 يجعل لوحة المفاتيح يد تحكم وAlt+4 يعيدها كما كانت. مفاتيح يد التحكم: W وA وS وD هي أعلى ويسار وأسفل ويمين؛ Q وE هما الزران الكتفيان الأيسر والأيمن؛ U وI وJ وK هي الأزرار X وY وA وB؛ Tab هو رجوع، والمسافة للقفز (A)، وEnter هو Start؛ مفاتيح الأسهم هي أزرار الاتجاهات؛ الفأرة هي العصا اليمنى، وزرّاها الأيسر والأيمن هما الزنادان.</translation>
     </message>
@@ -386,7 +382,7 @@ GAME</source>
         <translation>المفاتيح وأزرار يد التحكم في المشغّل</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+27"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>في المشغّل، تتنقّل مفاتيح الأسهم وTab، أو أزرار الاتجاهات والعصا اليسرى في يد التحكم، بين العناصر؛ ويضغط Enter، أو الزر A (إكس)، العنصر المحدد؛ ويغلق Escape، أو الزر B (دائرة)، الرسالة أو هذه النافذة؛ ويفتح Alt+1، أو الزر Start (Options)، هذه المساعدة. الكتابة تحتاج إلى لوحة مفاتيح: يد التحكم للتنقّل والضغط فقط.</translation>
     </message>
@@ -399,12 +395,12 @@ GAME</source>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+10"/>
+        <location filename="../res/qml/LoginForm.qml" line="-79"/>
         <source>Log in to Vandrel</source>
         <translation>الدخول إلى Vandrel</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+93"/>
         <source>User name</source>
         <translation>اسم المستخدم</translation>
     </message>
@@ -429,7 +425,7 @@ GAME</source>
         <translation>يسجّل الدخول باسم المستخدم وكلمة المرور.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Logging in</source>
         <translation>جارٍ الدخول</translation>
     </message>
@@ -449,7 +445,7 @@ GAME</source>
         <translation>يفتح صفحة إنشاء الحساب في المتصفح.</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-138"/>
         <source>Donate</source>
         <translation>تبرّع</translation>
     </message>
@@ -459,12 +455,12 @@ GAME</source>
         <translation>يفتح صفحة التبرع في المتصفح.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>لن تُحفظ بيانات الدخول: تتعذّر الكتابة في ملف إعدادات المشغّل</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open Twitch</source>
         <translation>فتح Twitch</translation>
     </message>
@@ -512,12 +508,12 @@ GAME</source>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="-156"/>
         <source>Channels</source>
         <translation>القنوات</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+145"/>
         <source>Order a game</source>
         <translation>اطلب لعبة</translation>
     </message>
@@ -530,7 +526,7 @@ GAME</source>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+19"/>
         <source>Ok</source>
         <translation>موافق</translation>
     </message>
@@ -560,12 +556,12 @@ GAME</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+72"/>
+        <location filename="../res/qml/main.qml" line="+81"/>
         <source>Vandrel Launcher v%1</source>
         <translation>مشغّل Vandrel v%1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation>اسم المستخدم وكلمة المرور مطلوبان</translation>
     </message>
@@ -588,6 +584,11 @@ GAME</source>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
         <translation>الاتصال بموقع Vandrel غير موثوق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -621,6 +622,11 @@ GAME</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The site did not accept this user name and password. Please check them and try again.</source>
         <translation>لم يقبل الموقع اسم المستخدم وكلمة المرور هذين. يُرجى التحقق منهما والمحاولة مرة أخرى.</translation>
     </message>
@@ -630,7 +636,7 @@ GAME</source>
         <translation>لم يُعثر على عميل البث Moonlight في المسار %1 أو تعذّر تشغيله.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation>لحل المشكلة، ثبّت Moonlight أو حدّد مسار برنامجه: شغّل المشغّل بخيار سطر الأوامر ‎-⁠-⁠moonlight⁠-⁠client‎ متبوعًا بذلك المسار.</translation>
     </message>
@@ -647,7 +653,7 @@ GAME</source>
 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrade</source>
         <translation>ترقية</translation>
     </message>
@@ -672,7 +678,7 @@ GAME</source>
         <translation>وسيط غير متوقع &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+71"/>
         <source>Vandrel launcher v%1</source>
         <translation>مشغّل Vandrel v%1</translation>
     </message>

@@ -4,104 +4,100 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../tools/artwork/main.cpp" line="+43"/>
-        <location line="+6"/>
+        <location filename="../res/qml/LoginForm.qml" line="+142"/>
         <source>Log in</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>Sign up</source>
         <translation>Registrieren</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
+        <location filename="../res/qml/MainForm.qml" line="+109"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>MINDESTANFORDERUNGEN</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Internet: 20 Mbit/s or faster</source>
         <translation>Internet: 20 Mbit/s oder schneller</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Windows 10, 64-bit</source>
         <translation>Windows 10, 64 Bit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Screen: 1280 x 720 or larger</source>
         <translation>Bildschirm: 1280 x 720 oder größer</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../res/qml/LoginForm.qml" line="-182"/>
         <source>Username *</source>
         <translation>Benutzername *</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Password *</source>
         <translation>Passwort *</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>WERDE TEIL DER COMMUNITY</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="+12"/>
         <source>CHOOSE YOUR CHANNEL</source>
         <translation>WÄHLE DEINEN KANAL</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../res/qml/LoginForm.qml" line="+25"/>
         <source>DONATE</source>
         <translation>SPENDEN</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../res/qml/MainForm.qml" line="+23"/>
         <source>ORDER
 GAME</source>
         <translation>SPIEL
 BESTELLEN</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../res/qml/GameButton.qml" line="+30"/>
         <source>ONLINE</source>
         <translation>ONLINE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>OFFLINE</source>
         <translation>OFFLINE</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location filename="../res/qml/KeysDialog.qml" line="+120"/>
         <source>HOT KEYS</source>
         <translation>TASTENKÜRZEL</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Ctrl</source>
         <translation>Strg</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
-        <location line="+3"/>
-        <location line="+179"/>
+        <location line="+64"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-63"/>
         <source>Shift</source>
         <translation>⇧</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Free the mouse</source>
         <translation>Maus freigeben</translation>
     </message>
@@ -116,27 +112,27 @@ BESTELLEN</translation>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: on</source>
         <translation>Tastatur als Gamepad: an</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: off</source>
         <translation>Tastatur als Gamepad: aus</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-11"/>
         <source>GAME PAD KEYS</source>
         <translation>GAMEPAD-TASTEN</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Up</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Left</source>
         <translation>Links</translation>
     </message>
@@ -151,13 +147,13 @@ BESTELLEN</translation>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+140"/>
+        <location line="+2"/>
+        <location line="+29"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-29"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
@@ -173,43 +169,43 @@ BESTELLEN</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+144"/>
+        <location line="+32"/>
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-31"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+25"/>
         <source>D-pad</source>
         <translation>Steuerkreuz</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-47"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Maus: rechter Stick    Linke / rechte Taste: Trigger</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>Left stick</source>
         <translation>L-Stick</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-78"/>
         <source>or</source>
         <translation>oder</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+70"/>
         <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
         <translation>IM LAUNCHER: TASTATUR ODER CONTROLLER</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Move</source>
         <translation>Bewegen</translation>
     </message>
@@ -249,7 +245,7 @@ BESTELLEN</translation>
         <translation>Diese Hilfe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-21"/>
         <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Zum Tippen braucht es eine Tastatur: Ein Controller bewegt und drückt nur.</translation>
     </message>
@@ -315,7 +311,7 @@ BESTELLEN</translation>
 <context>
     <name>GameButton</name>
     <message>
-        <location filename="../res/qml/GameButton.qml" line="+11"/>
+        <location filename="../res/qml/GameButton.qml" line="-19"/>
         <source>Start %1</source>
         <translation>%1 starten</translation>
     </message>
@@ -366,17 +362,17 @@ BESTELLEN</translation>
 <context>
     <name>KeysDialog</name>
     <message>
-        <location filename="../res/qml/KeysDialog.qml" line="+9"/>
+        <location filename="../res/qml/KeysDialog.qml" line="-155"/>
         <source>Controls</source>
         <translation>Steuerung</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+106"/>
         <source>Hot keys and game pad keys</source>
         <translation>Tastenkürzel und Gamepad-Tasten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Tastenkürzel während eines Streams: Strg+Alt+Umschalt+Z gibt die Maus frei, Strg+Alt+Umschalt+Q beendet den Stream, Strg+Alt+Umschalt+X schaltet auf Vollbild, Alt+3 macht die Tastatur zum Gamepad und Alt+4 macht das wieder rückgängig. Gamepad-Tasten: W, A, S und D sind hoch, links, runter und rechts; Q und E sind die linke und rechte Schultertaste; U, I, J und K sind die Tasten X, Y, A und B; Tab ist Zurück, die Leertaste springt (A) und Eingabe ist Start; die Pfeiltasten sind das Steuerkreuz; die Maus ist der rechte Stick, ihre linke und rechte Taste sind die Trigger.</translation>
     </message>
@@ -386,7 +382,7 @@ BESTELLEN</translation>
         <translation>Tasten und Controller-Knöpfe im Launcher</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+27"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Im Launcher wechseln die Pfeiltasten und Tab oder das Steuerkreuz und der linke Stick eines Controllers zwischen den Bedienelementen; die Eingabetaste oder die A-Taste (Kreuz) drückt das ausgewählte Element; Escape oder die B-Taste (Kreis) schließt eine Meldung oder dieses Fenster; Alt+1 oder die Start-Taste (Options) öffnet diese Hilfe. Zum Tippen braucht es eine Tastatur: Ein Controller bewegt und drückt nur.</translation>
     </message>
@@ -399,12 +395,12 @@ BESTELLEN</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+10"/>
+        <location filename="../res/qml/LoginForm.qml" line="-79"/>
         <source>Log in to Vandrel</source>
         <translation>Bei Vandrel anmelden</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+67"/>
         <source>Donate</source>
         <translation>Spenden</translation>
     </message>
@@ -414,7 +410,7 @@ BESTELLEN</translation>
         <translation>Öffnet die Spendenseite im Browser.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
@@ -439,7 +435,7 @@ BESTELLEN</translation>
         <translation>Meldet dich mit Benutzername und Passwort an.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Logging in</source>
         <translation>Anmeldung läuft</translation>
     </message>
@@ -464,7 +460,7 @@ BESTELLEN</translation>
         <translation>Öffnet die Registrierungsseite im Browser.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Open Twitch</source>
         <translation>Twitch öffnen</translation>
     </message>
@@ -512,12 +508,12 @@ BESTELLEN</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="-156"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+145"/>
         <source>Order a game</source>
         <translation>Spiel bestellen</translation>
     </message>
@@ -530,7 +526,7 @@ BESTELLEN</translation>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+19"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -560,7 +556,7 @@ BESTELLEN</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+72"/>
+        <location filename="../res/qml/main.qml" line="+81"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Vandrel-Launcher v%1</translation>
     </message>
@@ -640,7 +636,7 @@ BESTELLEN</translation>
         <translation>Der Moonlight-Streaming-Client unter dem Pfad %1 wurde nicht gefunden oder konnte nicht starten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation>Installiere Moonlight, um das zu beheben, oder gib den Pfad seines Programms an: Starte den Launcher mit der Befehlszeilenoption -⁠-⁠moonlight⁠-⁠client, gefolgt von diesem Pfad.</translation>
     </message>
@@ -657,7 +653,7 @@ BESTELLEN</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrade</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -682,7 +678,7 @@ BESTELLEN</translation>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+67"/>
+        <location filename="../src/app/main.cpp" line="+71"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel-Launcher v%1</translation>
     </message>

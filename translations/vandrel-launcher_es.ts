@@ -4,104 +4,100 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../tools/artwork/main.cpp" line="+43"/>
-        <location line="+6"/>
+        <location filename="../res/qml/LoginForm.qml" line="+142"/>
         <source>Log in</source>
         <translation>Entrar</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>Sign up</source>
         <translation>Registrarse</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
+        <location filename="../res/qml/MainForm.qml" line="+109"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>REQUISITOS MÍNIMOS</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Internet: 20 Mbit/s or faster</source>
         <translation>Internet: 20 Mbit/s o más</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Windows 10, 64-bit</source>
         <translation>Windows 10, 64 bits</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Screen: 1280 x 720 or larger</source>
         <translation>Pantalla: 1280 x 720 o mayor</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../res/qml/LoginForm.qml" line="-182"/>
         <source>Username *</source>
         <translation>Usuario *</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Password *</source>
         <translation>Contraseña *</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>ÚNETE A LA COMUNIDAD</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="+12"/>
         <source>CHOOSE YOUR CHANNEL</source>
         <translation>ELIGE TU CANAL</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../res/qml/LoginForm.qml" line="+25"/>
         <source>DONATE</source>
         <translation>DONAR</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../res/qml/MainForm.qml" line="+23"/>
         <source>ORDER
 GAME</source>
         <translation>PEDIR
 UN JUEGO</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../res/qml/GameButton.qml" line="+30"/>
         <source>ONLINE</source>
         <translation>EN LÍNEA</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>OFFLINE</source>
         <translation>DESCONECTADO</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location filename="../res/qml/KeysDialog.qml" line="+120"/>
         <source>HOT KEYS</source>
         <translation>ATAJOS DE TECLADO</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
-        <location line="+3"/>
-        <location line="+179"/>
+        <location line="+64"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-63"/>
         <source>Shift</source>
         <translation>Mayús</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Free the mouse</source>
         <translation>Liberar el ratón</translation>
     </message>
@@ -116,27 +112,27 @@ UN JUEGO</translation>
         <translation>Pantalla completa</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: on</source>
         <translation>Teclado como mando: activado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: off</source>
         <translation>Teclado como mando: desactivado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-11"/>
         <source>GAME PAD KEYS</source>
         <translation>TECLAS DEL MANDO</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Up</source>
         <translation>Arriba</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Left</source>
         <translation>Izquierda</translation>
     </message>
@@ -151,13 +147,13 @@ UN JUEGO</translation>
         <translation>Derecha</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+140"/>
+        <location line="+2"/>
+        <location line="+29"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-29"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
@@ -173,43 +169,43 @@ UN JUEGO</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+144"/>
+        <location line="+32"/>
         <source>Enter</source>
         <translation>Intro</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-31"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+25"/>
         <source>D-pad</source>
         <translation>Cruceta</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-47"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Ratón: stick derecho    Botón izquierdo / derecho: gatillos</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>Left stick</source>
         <translation>Stick izq.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-78"/>
         <source>or</source>
         <translation>o</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+70"/>
         <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
         <translation>EN EL LANZADOR: TECLADO O MANDO</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Move</source>
         <translation>Moverse</translation>
     </message>
@@ -249,7 +245,7 @@ UN JUEGO</translation>
         <translation>Esta ayuda</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-21"/>
         <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Para escribir hace falta un teclado: un mando solo sirve para moverse y pulsar.</translation>
     </message>
@@ -315,7 +311,7 @@ UN JUEGO</translation>
 <context>
     <name>GameButton</name>
     <message>
-        <location filename="../res/qml/GameButton.qml" line="+11"/>
+        <location filename="../res/qml/GameButton.qml" line="-19"/>
         <source>Start %1</source>
         <translation>Iniciar %1</translation>
     </message>
@@ -366,17 +362,17 @@ UN JUEGO</translation>
 <context>
     <name>KeysDialog</name>
     <message>
-        <location filename="../res/qml/KeysDialog.qml" line="+9"/>
+        <location filename="../res/qml/KeysDialog.qml" line="-155"/>
         <source>Controls</source>
         <translation>Controles</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+106"/>
         <source>Hot keys and game pad keys</source>
         <translation>Atajos de teclado y teclas del mando</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Atajos durante un stream: Ctrl+Alt+Mayús+Z libera el ratón, Ctrl+Alt+Mayús+Q sale del stream, Ctrl+Alt+Mayús+X cambia a pantalla completa, Alt+3 convierte el teclado en un mando y Alt+4 lo devuelve a la normalidad. Teclas del mando: W, A, S y D son arriba, izquierda, abajo y derecha; Q y E son los botones superiores izquierdo y derecho; U, I, J y K son los botones X, Y, A y B; Tab es Atrás, Espacio salta (A) e Intro es Start; las flechas son la cruceta; el ratón es el stick derecho y sus botones izquierdo y derecho son los gatillos.</translation>
     </message>
@@ -386,7 +382,7 @@ UN JUEGO</translation>
         <translation>Teclas y botones del mando en el lanzador</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+27"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>En el lanzador, las flechas y Tab, o la cruceta y el stick izquierdo de un mando, pasan de un control a otro; Intro, o el botón A (Equis), pulsa el control seleccionado; Esc, o el botón B (Círculo), cierra un mensaje o esta ventana; Alt+1, o el botón Start (Options), abre esta ayuda. Para escribir hace falta un teclado: un mando solo sirve para moverse y pulsar.</translation>
     </message>
@@ -399,12 +395,12 @@ UN JUEGO</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+10"/>
+        <location filename="../res/qml/LoginForm.qml" line="-79"/>
         <source>Log in to Vandrel</source>
         <translation>Entrar en Vandrel</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+67"/>
         <source>Donate</source>
         <translation>Donar</translation>
     </message>
@@ -414,7 +410,7 @@ UN JUEGO</translation>
         <translation>Abre la página de donaciones en el navegador.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>User name</source>
         <translation>Usuario</translation>
     </message>
@@ -439,7 +435,7 @@ UN JUEGO</translation>
         <translation>Inicia sesión con el usuario y la contraseña.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Logging in</source>
         <translation>Iniciando sesión</translation>
     </message>
@@ -464,7 +460,7 @@ UN JUEGO</translation>
         <translation>Abre la página de registro en el navegador.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Open Twitch</source>
         <translation>Abrir Twitch</translation>
     </message>
@@ -512,12 +508,12 @@ UN JUEGO</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="-156"/>
         <source>Channels</source>
         <translation>Canales</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+145"/>
         <source>Order a game</source>
         <translation>Pedir un juego</translation>
     </message>
@@ -530,7 +526,7 @@ UN JUEGO</translation>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+19"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
@@ -560,7 +556,7 @@ UN JUEGO</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+72"/>
+        <location filename="../res/qml/main.qml" line="+81"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Lanzador de Vandrel v%1</translation>
     </message>
@@ -640,7 +636,7 @@ UN JUEGO</translation>
         <translation>No se encontró el cliente de streaming Moonlight en la ruta %1 o no pudo iniciarse.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation>Para solucionarlo, instala Moonlight o indica la ruta de su programa: inicia el lanzador con la opción de línea de comandos -⁠-⁠moonlight⁠-⁠client seguida de esa ruta.</translation>
     </message>
@@ -657,7 +653,7 @@ UN JUEGO</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrade</source>
         <translation>Actualizar</translation>
     </message>
@@ -682,7 +678,7 @@ UN JUEGO</translation>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+67"/>
+        <location filename="../src/app/main.cpp" line="+71"/>
         <source>Vandrel launcher v%1</source>
         <translation>Lanzador de Vandrel v%1</translation>
     </message>

@@ -4,104 +4,100 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../tools/artwork/main.cpp" line="+43"/>
-        <location line="+6"/>
+        <location filename="../res/qml/LoginForm.qml" line="+142"/>
         <source>Log in</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>Sign up</source>
         <translation>Inscription</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
+        <location filename="../res/qml/MainForm.qml" line="+109"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>CONFIGURATION MINIMALE</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Internet: 20 Mbit/s or faster</source>
         <translation>Internet : 20 Mbit/s ou plus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Windows 10, 64-bit</source>
         <translation>Windows 10, 64 bits</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Screen: 1280 x 720 or larger</source>
         <translation>Écran : 1280 x 720 ou plus</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../res/qml/LoginForm.qml" line="-182"/>
         <source>Username *</source>
         <translation>Nom d&apos;utilisateur *</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Password *</source>
         <translation>Mot de passe *</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>REJOIGNEZ LA COMMUNAUTÉ</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="+12"/>
         <source>CHOOSE YOUR CHANNEL</source>
         <translation>CHOISISSEZ VOTRE CHAÎNE</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../res/qml/LoginForm.qml" line="+25"/>
         <source>DONATE</source>
         <translation>FAIRE UN DON</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../res/qml/MainForm.qml" line="+23"/>
         <source>ORDER
 GAME</source>
         <translation>COMMANDER
 UN JEU</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../res/qml/GameButton.qml" line="+30"/>
         <source>ONLINE</source>
         <translation>EN LIGNE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>OFFLINE</source>
         <translation>HORS LIGNE</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location filename="../res/qml/KeysDialog.qml" line="+120"/>
         <source>HOT KEYS</source>
         <translation>RACCOURCIS CLAVIER</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
-        <location line="+3"/>
-        <location line="+179"/>
+        <location line="+64"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-63"/>
         <source>Shift</source>
         <translation>Maj</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Free the mouse</source>
         <translation>Libérer la souris</translation>
     </message>
@@ -116,27 +112,27 @@ UN JEU</translation>
         <translation>Plein écran</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: on</source>
         <translation>Clavier comme manette : activé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: off</source>
         <translation>Clavier comme manette : désactivé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-11"/>
         <source>GAME PAD KEYS</source>
         <translation>TOUCHES DE LA MANETTE</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Up</source>
         <translation>Haut</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Left</source>
         <translation>Gauche</translation>
     </message>
@@ -151,13 +147,13 @@ UN JEU</translation>
         <translation>Droite</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+140"/>
+        <location line="+2"/>
+        <location line="+29"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-29"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -173,43 +169,43 @@ UN JEU</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+144"/>
+        <location line="+32"/>
         <source>Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-31"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+25"/>
         <source>D-pad</source>
         <translation>Directions</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-47"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Souris : stick droit    Bouton gauche / droit : gâchettes</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>Left stick</source>
         <translation>Stick gauche</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-78"/>
         <source>or</source>
         <translation>ou</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+70"/>
         <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
         <translation>DANS LE LANCEUR : CLAVIER OU MANETTE</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Move</source>
         <translation>Se déplacer</translation>
     </message>
@@ -249,7 +245,7 @@ UN JEU</translation>
         <translation>Cette aide</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-21"/>
         <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Pour saisir du texte, il faut un clavier : une manette sert seulement à se déplacer et à appuyer.</translation>
     </message>
@@ -315,7 +311,7 @@ UN JEU</translation>
 <context>
     <name>GameButton</name>
     <message>
-        <location filename="../res/qml/GameButton.qml" line="+11"/>
+        <location filename="../res/qml/GameButton.qml" line="-19"/>
         <source>Start %1</source>
         <translation>Lancer %1</translation>
     </message>
@@ -366,17 +362,17 @@ UN JEU</translation>
 <context>
     <name>KeysDialog</name>
     <message>
-        <location filename="../res/qml/KeysDialog.qml" line="+9"/>
+        <location filename="../res/qml/KeysDialog.qml" line="-155"/>
         <source>Controls</source>
         <translation>Commandes</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+106"/>
         <source>Hot keys and game pad keys</source>
         <translation>Raccourcis clavier et touches de la manette</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Raccourcis pendant un stream : Ctrl+Alt+Maj+Z libère la souris, Ctrl+Alt+Maj+Q quitte le stream, Ctrl+Alt+Maj+X passe en plein écran, Alt+3 transforme le clavier en manette et Alt+4 le rétablit. Touches de la manette : W, A, S et D sont haut, gauche, bas et droite ; Q et E sont les boutons supérieurs gauche et droit ; U, I, J et K sont les boutons X, Y, A et B ; Tab est Retour, Espace saute (A) et Entrée est Start ; les flèches sont les touches directionnelles ; la souris est le stick droit et ses boutons gauche et droit sont les gâchettes.</translation>
     </message>
@@ -386,7 +382,7 @@ UN JEU</translation>
         <translation>Touches du clavier et boutons de la manette dans le lanceur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+27"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Dans le lanceur, les touches fléchées et Tab, ou les touches directionnelles et le stick gauche d&apos;une manette, passent d&apos;une commande à l&apos;autre ; Entrée, ou le bouton A (Croix), appuie sur la commande sélectionnée ; Échap, ou le bouton B (Rond), ferme un message ou cette fenêtre ; Alt+1, ou le bouton Start (Options), ouvre cette aide. Pour saisir du texte, il faut un clavier : une manette sert seulement à se déplacer et à appuyer.</translation>
     </message>
@@ -399,12 +395,12 @@ UN JEU</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+10"/>
+        <location filename="../res/qml/LoginForm.qml" line="-79"/>
         <source>Log in to Vandrel</source>
         <translation>Connexion à Vandrel</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+67"/>
         <source>Donate</source>
         <translation>Faire un don</translation>
     </message>
@@ -414,7 +410,7 @@ UN JEU</translation>
         <translation>Ouvre la page de dons dans le navigateur.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>User name</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
@@ -439,7 +435,7 @@ UN JEU</translation>
         <translation>Se connecte avec le nom d&apos;utilisateur et le mot de passe.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Logging in</source>
         <translation>Connexion en cours</translation>
     </message>
@@ -464,7 +460,7 @@ UN JEU</translation>
         <translation>Ouvre la page d&apos;inscription dans le navigateur.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Open Twitch</source>
         <translation>Ouvrir Twitch</translation>
     </message>
@@ -512,12 +508,12 @@ UN JEU</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="-156"/>
         <source>Channels</source>
         <translation>Chaînes</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+145"/>
         <source>Order a game</source>
         <translation>Commander un jeu</translation>
     </message>
@@ -530,7 +526,7 @@ UN JEU</translation>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+19"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -560,7 +556,7 @@ UN JEU</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+72"/>
+        <location filename="../res/qml/main.qml" line="+81"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Lanceur Vandrel v%1</translation>
     </message>
@@ -640,7 +636,7 @@ UN JEU</translation>
         <translation>Le client de streaming Moonlight situé à l&apos;emplacement %1 est introuvable ou n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation>Pour y remédier, installez Moonlight ou indiquez le chemin de son programme : démarrez le lanceur avec l&apos;option de ligne de commande -⁠-⁠moonlight⁠-⁠client suivie de ce chemin.</translation>
     </message>
@@ -657,7 +653,7 @@ UN JEU</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrade</source>
         <translation>Mettre à jour</translation>
     </message>
@@ -682,7 +678,7 @@ UN JEU</translation>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+67"/>
+        <location filename="../src/app/main.cpp" line="+71"/>
         <source>Vandrel launcher v%1</source>
         <translation>Lanceur Vandrel v%1</translation>
     </message>

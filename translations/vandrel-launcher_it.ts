@@ -4,104 +4,100 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../tools/artwork/main.cpp" line="+43"/>
-        <location line="+6"/>
+        <location filename="../res/qml/LoginForm.qml" line="+142"/>
         <source>Log in</source>
         <translation>Accedi</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>Sign up</source>
         <translation>Registrati</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
+        <location filename="../res/qml/MainForm.qml" line="+109"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>REQUISITI MINIMI</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Internet: 20 Mbit/s or faster</source>
         <translation>Internet: 20 Mbit/s o più</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Windows 10, 64-bit</source>
         <translation>Windows 10, 64 bit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Screen: 1280 x 720 or larger</source>
         <translation>Schermo: 1280 x 720 o più</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../res/qml/LoginForm.qml" line="-182"/>
         <source>Username *</source>
         <translation>Nome utente *</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Password *</source>
         <translation>Password *</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>UNISCITI ALLA COMMUNITY</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="+12"/>
         <source>CHOOSE YOUR CHANNEL</source>
         <translation>SCEGLI IL TUO CANALE</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../res/qml/LoginForm.qml" line="+25"/>
         <source>DONATE</source>
         <translation>DONA</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../res/qml/MainForm.qml" line="+23"/>
         <source>ORDER
 GAME</source>
         <translation>ORDINA
 UN GIOCO</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../res/qml/GameButton.qml" line="+30"/>
         <source>ONLINE</source>
         <translation>ONLINE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>OFFLINE</source>
         <translation>OFFLINE</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location filename="../res/qml/KeysDialog.qml" line="+120"/>
         <source>HOT KEYS</source>
         <translation>TASTI RAPIDI</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
-        <location line="+3"/>
-        <location line="+179"/>
+        <location line="+64"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-63"/>
         <source>Shift</source>
         <translation>Maiusc</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Free the mouse</source>
         <translation>Libera il mouse</translation>
     </message>
@@ -116,27 +112,27 @@ UN GIOCO</translation>
         <translation>Schermo intero</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: on</source>
         <translation>Tastiera come controller: attiva</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: off</source>
         <translation>Tastiera come controller: disattiva</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-11"/>
         <source>GAME PAD KEYS</source>
         <translation>TASTI DEL CONTROLLER</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Up</source>
         <translation>Su</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Left</source>
         <translation>Sinistra</translation>
     </message>
@@ -151,13 +147,13 @@ UN GIOCO</translation>
         <translation>Destra</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+140"/>
+        <location line="+2"/>
+        <location line="+29"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-29"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
@@ -173,43 +169,43 @@ UN GIOCO</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+144"/>
+        <location line="+32"/>
         <source>Enter</source>
         <translation>Invio</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-31"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+25"/>
         <source>D-pad</source>
         <translation>Tasti direzionali</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-47"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Mouse: levetta destra    Tasto sinistro / destro: grilletti</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>Left stick</source>
         <translation>Levetta sinistra</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-78"/>
         <source>or</source>
         <translation>o</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+70"/>
         <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
         <translation>NEL LAUNCHER: TASTIERA O CONTROLLER</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Move</source>
         <translation>Spostati</translation>
     </message>
@@ -249,7 +245,7 @@ UN GIOCO</translation>
         <translation>Questa guida</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-21"/>
         <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Per scrivere serve una tastiera: il controller serve solo a spostarsi e premere.</translation>
     </message>
@@ -315,7 +311,7 @@ UN GIOCO</translation>
 <context>
     <name>GameButton</name>
     <message>
-        <location filename="../res/qml/GameButton.qml" line="+11"/>
+        <location filename="../res/qml/GameButton.qml" line="-19"/>
         <source>Start %1</source>
         <translation>Avvia %1</translation>
     </message>
@@ -366,17 +362,17 @@ UN GIOCO</translation>
 <context>
     <name>KeysDialog</name>
     <message>
-        <location filename="../res/qml/KeysDialog.qml" line="+9"/>
+        <location filename="../res/qml/KeysDialog.qml" line="-155"/>
         <source>Controls</source>
         <translation>Comandi</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+106"/>
         <source>Hot keys and game pad keys</source>
         <translation>Tasti rapidi e tasti del controller</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Tasti rapidi durante uno stream: Ctrl+Alt+Maiusc+Z libera il mouse, Ctrl+Alt+Maiusc+Q esce dallo stream, Ctrl+Alt+Maiusc+X passa a schermo intero, Alt+3 trasforma la tastiera in un controller e Alt+4 la riporta a tastiera. Tasti del controller: W, A, S e D sono su, sinistra, giù e destra; Q ed E sono i dorsali sinistro e destro; U, I, J e K sono i tasti X, Y, A e B; Tab è Indietro, Spazio salta (A) e Invio è Start; i tasti freccia sono i tasti direzionali; il mouse è la levetta destra e i suoi tasti sinistro e destro sono i grilletti.</translation>
     </message>
@@ -386,7 +382,7 @@ UN GIOCO</translation>
         <translation>Tasti della tastiera e del controller nel launcher</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+27"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Nel launcher, i tasti freccia e Tab, oppure i tasti direzionali e la levetta sinistra di un controller, spostano tra i comandi; Invio, oppure il tasto A (Croce), preme il comando selezionato; Esc, oppure il tasto B (Cerchio), chiude un messaggio o questa finestra; Alt+1, oppure il tasto Start (Options), apre questa guida. Per scrivere serve una tastiera: il controller serve solo a spostarsi e premere.</translation>
     </message>
@@ -399,12 +395,12 @@ UN GIOCO</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+10"/>
+        <location filename="../res/qml/LoginForm.qml" line="-79"/>
         <source>Log in to Vandrel</source>
         <translation>Accedi a Vandrel</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+93"/>
         <source>User name</source>
         <translation>Nome utente</translation>
     </message>
@@ -429,7 +425,7 @@ UN GIOCO</translation>
         <translation>Accede con nome utente e password.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Logging in</source>
         <translation>Accesso in corso</translation>
     </message>
@@ -449,7 +445,7 @@ UN GIOCO</translation>
         <translation>Apre la pagina di registrazione nel browser.</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-138"/>
         <source>Donate</source>
         <translation>Dona</translation>
     </message>
@@ -459,12 +455,12 @@ UN GIOCO</translation>
         <translation>Apre la pagina delle donazioni nel browser.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>L&apos;accesso non verrà memorizzato: non è possibile scrivere il file delle impostazioni del launcher</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open Twitch</source>
         <translation>Apri Twitch</translation>
     </message>
@@ -512,12 +508,12 @@ UN GIOCO</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="-156"/>
         <source>Channels</source>
         <translation>Canali</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+145"/>
         <source>Order a game</source>
         <translation>Ordina un gioco</translation>
     </message>
@@ -530,7 +526,7 @@ UN GIOCO</translation>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+19"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -560,12 +556,12 @@ UN GIOCO</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+72"/>
+        <location filename="../res/qml/main.qml" line="+81"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation>Servono nome utente e password</translation>
     </message>
@@ -588,6 +584,11 @@ UN GIOCO</translation>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
         <translation>La connessione al sito di Vandrel non è attendibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -621,6 +622,11 @@ UN GIOCO</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The site did not accept this user name and password. Please check them and try again.</source>
         <translation>Il sito non ha accettato questo nome utente e questa password. Controllali e riprova.</translation>
     </message>
@@ -630,7 +636,7 @@ UN GIOCO</translation>
         <translation>Il client di streaming Moonlight nel percorso %1 non è stato trovato o non si è avviato.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation>Per risolvere, installa Moonlight oppure indica il percorso del suo programma: avvia il launcher con l&apos;opzione da riga di comando -⁠-⁠moonlight⁠-⁠client seguita da quel percorso.</translation>
     </message>
@@ -647,7 +653,7 @@ UN GIOCO</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrade</source>
         <translation>Aggiorna</translation>
     </message>
@@ -672,7 +678,7 @@ UN GIOCO</translation>
         <translation>Argomento inatteso &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+71"/>
         <source>Vandrel launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>

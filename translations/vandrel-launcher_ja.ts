@@ -4,104 +4,100 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../tools/artwork/main.cpp" line="+43"/>
-        <location line="+6"/>
+        <location filename="../res/qml/LoginForm.qml" line="+142"/>
         <source>Log in</source>
         <translation>ログイン</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>Sign up</source>
         <translation>新規登録</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
+        <location filename="../res/qml/MainForm.qml" line="+109"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>最低動作環境</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Internet: 20 Mbit/s or faster</source>
         <translation>インターネット: 20 Mbps 以上</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Windows 10, 64-bit</source>
         <translation>Windows 10（64 ビット）</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Screen: 1280 x 720 or larger</source>
         <translation>画面: 1280 x 720 以上</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../res/qml/LoginForm.qml" line="-182"/>
         <source>Username *</source>
         <translation>ユーザー名 *</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Password *</source>
         <translation>パスワード *</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>コミュニティに参加</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="+12"/>
         <source>CHOOSE YOUR CHANNEL</source>
         <translation>チャンネルを選ぼう</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../res/qml/LoginForm.qml" line="+25"/>
         <source>DONATE</source>
         <translation>寄付する</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../res/qml/MainForm.qml" line="+23"/>
         <source>ORDER
 GAME</source>
         <translation>ゲームを
 注文</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../res/qml/GameButton.qml" line="+30"/>
         <source>ONLINE</source>
         <translation>オンライン</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>OFFLINE</source>
         <translation>オフライン</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location filename="../res/qml/KeysDialog.qml" line="+120"/>
         <source>HOT KEYS</source>
         <translation>ショートカットキー</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
-        <location line="+3"/>
-        <location line="+179"/>
+        <location line="+64"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-63"/>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Free the mouse</source>
         <translation>マウスを解放</translation>
     </message>
@@ -116,27 +112,27 @@ GAME</source>
         <translation>全画面</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: on</source>
         <translation>キーボードをゲームパッドに: オン</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: off</source>
         <translation>キーボードをゲームパッドに: オフ</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-11"/>
         <source>GAME PAD KEYS</source>
         <translation>ゲームパッドのキー</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Up</source>
         <translation>上</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Left</source>
         <translation>左</translation>
     </message>
@@ -151,13 +147,13 @@ GAME</source>
         <translation>右</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+140"/>
+        <location line="+2"/>
+        <location line="+29"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-29"/>
         <source>Back</source>
         <translation>戻る</translation>
     </message>
@@ -173,43 +169,43 @@ GAME</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+144"/>
+        <location line="+32"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-31"/>
         <source>Start</source>
         <translation>スタート</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+25"/>
         <source>D-pad</source>
         <translation>方向キー</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-47"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>マウス: 右スティック    左 / 右ボタン: トリガー</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>Left stick</source>
         <translation>左スティック</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-78"/>
         <source>or</source>
         <translation>または</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+70"/>
         <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
         <translation>ランチャーでは: キーボードまたはコントローラー</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Move</source>
         <translation>移動</translation>
     </message>
@@ -249,7 +245,7 @@ GAME</source>
         <translation>このヘルプ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-21"/>
         <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>文字入力にはキーボードが必要です。コントローラーでは移動と決定しかできません。</translation>
     </message>
@@ -315,7 +311,7 @@ GAME</source>
 <context>
     <name>GameButton</name>
     <message>
-        <location filename="../res/qml/GameButton.qml" line="+11"/>
+        <location filename="../res/qml/GameButton.qml" line="-19"/>
         <source>Start %1</source>
         <translation>%1 を開始</translation>
     </message>
@@ -366,17 +362,17 @@ GAME</source>
 <context>
     <name>KeysDialog</name>
     <message>
-        <location filename="../res/qml/KeysDialog.qml" line="+9"/>
+        <location filename="../res/qml/KeysDialog.qml" line="-155"/>
         <source>Controls</source>
         <translation>操作方法</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+106"/>
         <source>Hot keys and game pad keys</source>
         <translation>ショートカットキーとゲームパッドのキー</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>ストリーム中のショートカットキー: Ctrl+Alt+Shift+Z でマウスを解放、Ctrl+Alt+Shift+Q でストリームを終了、Ctrl+Alt+Shift+X で全画面に切り替え、Alt+3 でキーボードをゲームパッドにし、Alt+4 で元に戻します。ゲームパッドのキー: W、A、S、D が上、左、下、右、Q と E が左右のバンパー、U、I、J、K が X、Y、A、B ボタンです。Tab が「戻る」、スペースがジャンプ（A）、Enter がスタート、矢印キーが方向キーです。マウスが右スティックで、マウスの左右のボタンがトリガーです。</translation>
     </message>
@@ -386,7 +382,7 @@ GAME</source>
         <translation>ランチャーでのキーとコントローラーのボタン</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+27"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>ランチャーでは、矢印キーと Tab、またはコントローラーの方向キーと左スティックで項目を移動します。Enter または A ボタン（バツ）で選択中の項目を押します。Escape または B ボタン（マル）でメッセージやこのウィンドウを閉じます。Alt+1 またはスタートボタン（オプション）でこのヘルプを開きます。文字入力にはキーボードが必要です。コントローラーでは移動と決定しかできません。</translation>
     </message>
@@ -399,12 +395,12 @@ GAME</source>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+10"/>
+        <location filename="../res/qml/LoginForm.qml" line="-79"/>
         <source>Log in to Vandrel</source>
         <translation>Vandrel にログイン</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+93"/>
         <source>User name</source>
         <translation>ユーザー名</translation>
     </message>
@@ -429,7 +425,7 @@ GAME</source>
         <translation>ユーザー名とパスワードでログインします。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Logging in</source>
         <translation>ログイン中</translation>
     </message>
@@ -449,7 +445,7 @@ GAME</source>
         <translation>登録ページをブラウザーで開きます。</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-138"/>
         <source>Donate</source>
         <translation>寄付する</translation>
     </message>
@@ -459,12 +455,12 @@ GAME</source>
         <translation>寄付のページをブラウザーで開きます。</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>ログイン情報は保存されません: ランチャーの設定ファイルに書き込めません</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open Twitch</source>
         <translation>Twitch を開く</translation>
     </message>
@@ -512,12 +508,12 @@ GAME</source>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="-156"/>
         <source>Channels</source>
         <translation>チャンネル</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+145"/>
         <source>Order a game</source>
         <translation>ゲームを注文</translation>
     </message>
@@ -530,7 +526,7 @@ GAME</source>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+19"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -560,12 +556,12 @@ GAME</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+72"/>
+        <location filename="../res/qml/main.qml" line="+81"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Vandrel ランチャー v%1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation>ユーザー名とパスワードが必要です</translation>
     </message>
@@ -588,6 +584,11 @@ GAME</source>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
         <translation>Vandrel のサイトへの接続を信頼できません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -621,6 +622,11 @@ GAME</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The site did not accept this user name and password. Please check them and try again.</source>
         <translation>このユーザー名とパスワードはサイトに受け付けられませんでした。確認して、もう一度お試しください。</translation>
     </message>
@@ -630,7 +636,7 @@ GAME</source>
         <translation>パス %1 の Moonlight ストリーミングクライアントが見つからないか、起動できませんでした。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation>解決するには、Moonlight をインストールするか、そのプログラムのパスを指定してください。ランチャーをコマンドラインオプション -⁠-⁠moonlight⁠-⁠client の後にそのパスを付けて起動します。</translation>
     </message>
@@ -647,7 +653,7 @@ GAME</source>
 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrade</source>
         <translation>アップデート</translation>
     </message>
@@ -672,7 +678,7 @@ GAME</source>
         <translation>予期しない引数 &apos;%1&apos; です。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+71"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel ランチャー v%1</translation>
     </message>

@@ -4,104 +4,100 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../tools/artwork/main.cpp" line="+43"/>
-        <location line="+6"/>
+        <location filename="../res/qml/LoginForm.qml" line="+142"/>
         <source>Log in</source>
         <translation>로그인</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>Sign up</source>
         <translation>회원가입</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
+        <location filename="../res/qml/MainForm.qml" line="+109"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>최소 사양</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Internet: 20 Mbit/s or faster</source>
         <translation>인터넷: 20 Mbit/s 이상</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Windows 10, 64-bit</source>
         <translation>Windows 10, 64비트</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Screen: 1280 x 720 or larger</source>
         <translation>화면: 1280 x 720 이상</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../res/qml/LoginForm.qml" line="-182"/>
         <source>Username *</source>
         <translation>사용자 이름 *</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Password *</source>
         <translation>비밀번호 *</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>커뮤니티 참여</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="+12"/>
         <source>CHOOSE YOUR CHANNEL</source>
         <translation>채널을 선택하세요</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../res/qml/LoginForm.qml" line="+25"/>
         <source>DONATE</source>
         <translation>후원하기</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../res/qml/MainForm.qml" line="+23"/>
         <source>ORDER
 GAME</source>
         <translation>게임
 주문</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../res/qml/GameButton.qml" line="+30"/>
         <source>ONLINE</source>
         <translation>온라인</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>OFFLINE</source>
         <translation>오프라인</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location filename="../res/qml/KeysDialog.qml" line="+120"/>
         <source>HOT KEYS</source>
         <translation>단축키</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
-        <location line="+3"/>
-        <location line="+179"/>
+        <location line="+64"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-63"/>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Free the mouse</source>
         <translation>마우스 해제</translation>
     </message>
@@ -116,27 +112,27 @@ GAME</source>
         <translation>전체 화면</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: on</source>
         <translation>키보드를 게임패드로: 켜기</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: off</source>
         <translation>키보드를 게임패드로: 끄기</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-11"/>
         <source>GAME PAD KEYS</source>
         <translation>게임패드 키</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Up</source>
         <translation>위</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Left</source>
         <translation>왼쪽</translation>
     </message>
@@ -151,13 +147,13 @@ GAME</source>
         <translation>오른쪽</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+140"/>
+        <location line="+2"/>
+        <location line="+29"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-29"/>
         <source>Back</source>
         <translation>뒤로</translation>
     </message>
@@ -173,43 +169,43 @@ GAME</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+144"/>
+        <location line="+32"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-31"/>
         <source>Start</source>
         <translation>시작</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+25"/>
         <source>D-pad</source>
         <translation>방향키</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-47"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>마우스: 오른쪽 스틱    왼쪽 / 오른쪽 버튼: 트리거</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>Left stick</source>
         <translation>왼쪽 스틱</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-78"/>
         <source>or</source>
         <translation>또는</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+70"/>
         <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
         <translation>런처에서: 키보드 또는 컨트롤러</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Move</source>
         <translation>이동</translation>
     </message>
@@ -249,7 +245,7 @@ GAME</source>
         <translation>이 도움말</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-21"/>
         <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>글자를 입력하려면 키보드가 필요합니다. 컨트롤러로는 이동과 선택만 할 수 있습니다.</translation>
     </message>
@@ -315,7 +311,7 @@ GAME</source>
 <context>
     <name>GameButton</name>
     <message>
-        <location filename="../res/qml/GameButton.qml" line="+11"/>
+        <location filename="../res/qml/GameButton.qml" line="-19"/>
         <source>Start %1</source>
         <translation>%1 시작</translation>
     </message>
@@ -366,17 +362,17 @@ GAME</source>
 <context>
     <name>KeysDialog</name>
     <message>
-        <location filename="../res/qml/KeysDialog.qml" line="+9"/>
+        <location filename="../res/qml/KeysDialog.qml" line="-155"/>
         <source>Controls</source>
         <translation>조작법</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+106"/>
         <source>Hot keys and game pad keys</source>
         <translation>단축키와 게임패드 키</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>스트리밍 중 단축키: Ctrl+Alt+Shift+Z는 마우스 해제, Ctrl+Alt+Shift+Q는 스트림 종료, Ctrl+Alt+Shift+X는 전체 화면 전환이며, Alt+3은 키보드를 게임패드로 바꾸고 Alt+4는 되돌립니다. 게임패드 키: W, A, S, D는 위, 왼쪽, 아래, 오른쪽이고, Q와 E는 왼쪽과 오른쪽 범퍼, U, I, J, K는 X, Y, A, B 버튼입니다. Tab은 뒤로, 스페이스는 점프(A), Enter는 시작이며, 화살표 키는 방향키입니다. 마우스는 오른쪽 스틱이고 마우스의 왼쪽과 오른쪽 버튼은 트리거입니다.</translation>
     </message>
@@ -386,7 +382,7 @@ GAME</source>
         <translation>런처의 키와 컨트롤러 버튼</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+27"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>런처에서는 화살표 키와 Tab 또는 컨트롤러의 방향키와 왼쪽 스틱으로 항목 사이를 이동합니다. Enter 또는 A 버튼(엑스)은 선택한 항목을 누르고, Escape 또는 B 버튼(동그라미)은 메시지나 이 창을 닫으며, Alt+1 또는 시작 버튼(옵션)은 이 도움말을 엽니다. 글자를 입력하려면 키보드가 필요합니다. 컨트롤러로는 이동과 선택만 할 수 있습니다.</translation>
     </message>
@@ -399,12 +395,12 @@ GAME</source>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+10"/>
+        <location filename="../res/qml/LoginForm.qml" line="-79"/>
         <source>Log in to Vandrel</source>
         <translation>Vandrel 로그인</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+93"/>
         <source>User name</source>
         <translation>사용자 이름</translation>
     </message>
@@ -429,7 +425,7 @@ GAME</source>
         <translation>사용자 이름과 비밀번호로 로그인합니다.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Logging in</source>
         <translation>로그인 중</translation>
     </message>
@@ -449,7 +445,7 @@ GAME</source>
         <translation>브라우저에서 회원가입 페이지를 엽니다.</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-138"/>
         <source>Donate</source>
         <translation>후원하기</translation>
     </message>
@@ -459,12 +455,12 @@ GAME</source>
         <translation>브라우저에서 후원 페이지를 엽니다.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>로그인 정보를 저장하지 않습니다: 런처의 설정 파일에 쓸 수 없습니다</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open Twitch</source>
         <translation>Twitch 열기</translation>
     </message>
@@ -512,12 +508,12 @@ GAME</source>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="-156"/>
         <source>Channels</source>
         <translation>채널</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+145"/>
         <source>Order a game</source>
         <translation>게임 주문</translation>
     </message>
@@ -530,7 +526,7 @@ GAME</source>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+19"/>
         <source>Ok</source>
         <translation>확인</translation>
     </message>
@@ -560,12 +556,12 @@ GAME</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+72"/>
+        <location filename="../res/qml/main.qml" line="+81"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Vandrel 런처 v%1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation>사용자 이름과 비밀번호가 필요합니다</translation>
     </message>
@@ -588,6 +584,11 @@ GAME</source>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
         <translation>Vandrel 사이트와의 연결을 신뢰할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -621,6 +622,11 @@ GAME</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The site did not accept this user name and password. Please check them and try again.</source>
         <translation>사이트에서 이 사용자 이름과 비밀번호를 받아들이지 않았습니다. 확인한 뒤 다시 시도하세요.</translation>
     </message>
@@ -630,7 +636,7 @@ GAME</source>
         <translation>경로 %1에서 Moonlight 스트리밍 클라이언트를 찾을 수 없거나 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation>해결하려면 Moonlight를 설치하거나 프로그램 경로를 지정하세요. 명령줄 옵션 -⁠-⁠moonlight⁠-⁠client 뒤에 그 경로를 붙여 런처를 시작하면 됩니다.</translation>
     </message>
@@ -647,7 +653,7 @@ GAME</source>
 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrade</source>
         <translation>업그레이드</translation>
     </message>
@@ -672,7 +678,7 @@ GAME</source>
         <translation>예상하지 못한 인수 &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+71"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel 런처 v%1</translation>
     </message>

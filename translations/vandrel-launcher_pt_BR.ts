@@ -4,104 +4,100 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../tools/artwork/main.cpp" line="+43"/>
-        <location line="+6"/>
+        <location filename="../res/qml/LoginForm.qml" line="+142"/>
         <source>Log in</source>
         <translation>Entrar</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>Sign up</source>
         <translation>Cadastrar</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
+        <location filename="../res/qml/MainForm.qml" line="+109"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>REQUISITOS MÍNIMOS</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Internet: 20 Mbit/s or faster</source>
         <translation>Internet: 20 Mbit/s ou mais</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Windows 10, 64-bit</source>
         <translation>Windows 10, 64 bits</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Screen: 1280 x 720 or larger</source>
         <translation>Tela: 1280 x 720 ou maior</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../res/qml/LoginForm.qml" line="-182"/>
         <source>Username *</source>
         <translation>Usuário *</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Password *</source>
         <translation>Senha *</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>PARTICIPE DA COMUNIDADE</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="+12"/>
         <source>CHOOSE YOUR CHANNEL</source>
         <translation>ESCOLHA SEU CANAL</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../res/qml/LoginForm.qml" line="+25"/>
         <source>DONATE</source>
         <translation>DOAR</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../res/qml/MainForm.qml" line="+23"/>
         <source>ORDER
 GAME</source>
         <translation>PEDIR
 UM JOGO</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../res/qml/GameButton.qml" line="+30"/>
         <source>ONLINE</source>
         <translation>ONLINE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>OFFLINE</source>
         <translation>OFFLINE</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location filename="../res/qml/KeysDialog.qml" line="+120"/>
         <source>HOT KEYS</source>
         <translation>TECLAS DE ATALHO</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
-        <location line="+3"/>
-        <location line="+179"/>
+        <location line="+64"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-63"/>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Free the mouse</source>
         <translation>Liberar o mouse</translation>
     </message>
@@ -116,27 +112,27 @@ UM JOGO</translation>
         <translation>Tela cheia</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: on</source>
         <translation>Teclado como controle: ativado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: off</source>
         <translation>Teclado como controle: desativado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-11"/>
         <source>GAME PAD KEYS</source>
         <translation>TECLAS DO CONTROLE</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Up</source>
         <translation>Cima</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Left</source>
         <translation>Esquerda</translation>
     </message>
@@ -151,13 +147,13 @@ UM JOGO</translation>
         <translation>Direita</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+140"/>
+        <location line="+2"/>
+        <location line="+29"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-29"/>
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
@@ -173,43 +169,43 @@ UM JOGO</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+144"/>
+        <location line="+32"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-31"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+25"/>
         <source>D-pad</source>
         <translation>Direcional</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-47"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Mouse: analógico direito    Botão esquerdo / direito: gatilhos</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>Left stick</source>
         <translation>Analógico</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-78"/>
         <source>or</source>
         <translation>ou</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+70"/>
         <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
         <translation>NO LAUNCHER: TECLADO OU CONTROLE</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
@@ -249,7 +245,7 @@ UM JOGO</translation>
         <translation>Esta ajuda</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-21"/>
         <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Para digitar é preciso um teclado: um controle só serve para mover e pressionar.</translation>
     </message>
@@ -315,7 +311,7 @@ UM JOGO</translation>
 <context>
     <name>GameButton</name>
     <message>
-        <location filename="../res/qml/GameButton.qml" line="+11"/>
+        <location filename="../res/qml/GameButton.qml" line="-19"/>
         <source>Start %1</source>
         <translation>Iniciar %1</translation>
     </message>
@@ -366,17 +362,17 @@ UM JOGO</translation>
 <context>
     <name>KeysDialog</name>
     <message>
-        <location filename="../res/qml/KeysDialog.qml" line="+9"/>
+        <location filename="../res/qml/KeysDialog.qml" line="-155"/>
         <source>Controls</source>
         <translation>Controles</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+106"/>
         <source>Hot keys and game pad keys</source>
         <translation>Teclas de atalho e teclas do controle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Teclas de atalho durante uma transmissão: Ctrl+Alt+Shift+Z libera o mouse, Ctrl+Alt+Shift+Q sai da transmissão, Ctrl+Alt+Shift+X muda para tela cheia, Alt+3 transforma o teclado em controle e Alt+4 o faz voltar ao normal. Teclas do controle: W, A, S e D são cima, esquerda, baixo e direita; Q e E são os botões de ombro esquerdo e direito; U, I, J e K são os botões X, Y, A e B; Tab é Voltar, Espaço pula (A) e Enter é Start; as setas são o direcional; o mouse é o analógico direito e seus botões esquerdo e direito são os gatilhos.</translation>
     </message>
@@ -386,7 +382,7 @@ UM JOGO</translation>
         <translation>Teclas e botões do controle no launcher</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+27"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>No launcher, as setas e Tab, ou o direcional e o analógico esquerdo de um controle, passam de um controle da tela para outro; Enter, ou o botão A (Xis), pressiona o controle selecionado; Esc, ou o botão B (Bola), fecha uma mensagem ou esta janela; Alt+1, ou o botão Start (Options), abre esta ajuda. Para digitar é preciso um teclado: um controle só serve para mover e pressionar.</translation>
     </message>
@@ -399,12 +395,12 @@ UM JOGO</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+10"/>
+        <location filename="../res/qml/LoginForm.qml" line="-79"/>
         <source>Log in to Vandrel</source>
         <translation>Entrar na Vandrel</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+67"/>
         <source>Donate</source>
         <translation>Doar</translation>
     </message>
@@ -414,7 +410,7 @@ UM JOGO</translation>
         <translation>Abre a página de doações no navegador.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>User name</source>
         <translation>Usuário</translation>
     </message>
@@ -439,7 +435,7 @@ UM JOGO</translation>
         <translation>Entra com o usuário e a senha.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Logging in</source>
         <translation>Entrando</translation>
     </message>
@@ -464,7 +460,7 @@ UM JOGO</translation>
         <translation>Abre a página de cadastro no navegador.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Open Twitch</source>
         <translation>Abrir a Twitch</translation>
     </message>
@@ -512,12 +508,12 @@ UM JOGO</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="-156"/>
         <source>Channels</source>
         <translation>Canais</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+145"/>
         <source>Order a game</source>
         <translation>Pedir um jogo</translation>
     </message>
@@ -530,7 +526,7 @@ UM JOGO</translation>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+19"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -560,7 +556,7 @@ UM JOGO</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+72"/>
+        <location filename="../res/qml/main.qml" line="+81"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>
@@ -640,7 +636,7 @@ UM JOGO</translation>
         <translation>O cliente de streaming Moonlight no caminho %1 não foi encontrado ou não pôde ser iniciado.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation>Para corrigir isso, instale o Moonlight ou informe o caminho do programa: inicie o launcher com a opção de linha de comando -⁠-⁠moonlight⁠-⁠client seguida desse caminho.</translation>
     </message>
@@ -657,7 +653,7 @@ UM JOGO</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrade</source>
         <translation>Atualizar</translation>
     </message>
@@ -682,7 +678,7 @@ UM JOGO</translation>
         <translation>Argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+67"/>
+        <location filename="../src/app/main.cpp" line="+71"/>
         <source>Vandrel launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>

@@ -4,104 +4,100 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../tools/artwork/main.cpp" line="+43"/>
-        <location line="+6"/>
+        <location filename="../res/qml/LoginForm.qml" line="+142"/>
         <source>Log in</source>
         <translation>Giriş yap</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>Sign up</source>
         <translation>Kaydol</translation>
     </message>
     <message>
-        <location filename="../tools/artwork/pictures.cpp" line="+59"/>
+        <location filename="../res/qml/MainForm.qml" line="+109"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>MİNİMUM GEREKSİNİMLER</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Internet: 20 Mbit/s or faster</source>
         <translation>İnternet: 20 Mbit/sn veya üzeri</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Windows 10, 64-bit</source>
         <translation>Windows 10, 64 bit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Screen: 1280 x 720 or larger</source>
         <translation>Ekran: 1280 x 720 veya üzeri</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../res/qml/LoginForm.qml" line="-182"/>
         <source>Username *</source>
         <translation>Kullanıcı adı *</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Password *</source>
         <translation>Şifre *</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>TOPLULUĞA KATIL</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="+12"/>
         <source>CHOOSE YOUR CHANNEL</source>
         <translation>KANALINI SEÇ</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../res/qml/LoginForm.qml" line="+25"/>
         <source>DONATE</source>
         <translation>BAĞIŞ YAP</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../res/qml/MainForm.qml" line="+23"/>
         <source>ORDER
 GAME</source>
         <translation>OYUN
 SİPARİŞ ET</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../res/qml/GameButton.qml" line="+30"/>
         <source>ONLINE</source>
         <translation>ÇEVRİMİÇİ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>OFFLINE</source>
         <translation>ÇEVRİMDIŞI</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location filename="../res/qml/KeysDialog.qml" line="+120"/>
         <source>HOT KEYS</source>
         <translation>KISAYOL TUŞLARI</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
-        <location line="+3"/>
-        <location line="+179"/>
+        <location line="+64"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-63"/>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Free the mouse</source>
         <translation>Fareyi serbest bırak</translation>
     </message>
@@ -116,27 +112,27 @@ SİPARİŞ ET</translation>
         <translation>Tam ekran</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: on</source>
         <translation>Gamepad olarak klavye: açık</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Keyboard as game pad: off</source>
         <translation>Gamepad olarak klavye: kapalı</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-11"/>
         <source>GAME PAD KEYS</source>
         <translation>GAMEPAD TUŞLARI</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Up</source>
         <translation>Yukarı</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Left</source>
         <translation>Sol</translation>
     </message>
@@ -151,13 +147,13 @@ SİPARİŞ ET</translation>
         <translation>Sağ</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+140"/>
+        <location line="+2"/>
+        <location line="+29"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-29"/>
         <source>Back</source>
         <translation>Geri</translation>
     </message>
@@ -173,43 +169,43 @@ SİPARİŞ ET</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+144"/>
+        <location line="+32"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-31"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+25"/>
         <source>D-pad</source>
         <translation>Yön tuşları</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-47"/>
         <source>Mouse: right stick    Left / right button: triggers</source>
         <translation>Fare: sağ analog    Sol / sağ tuş: tetikler</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>Left stick</source>
         <translation>Sol analog</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-78"/>
         <source>or</source>
         <translation>veya</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+70"/>
         <source>IN THE LAUNCHER: KEYBOARD OR GAME CONTROLLER</source>
         <translation>BAŞLATICIDA: KLAVYE VEYA OYUN KUMANDASI</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Move</source>
         <translation>Gezin</translation>
     </message>
@@ -249,7 +245,7 @@ SİPARİŞ ET</translation>
         <translation>Bu yardım</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-21"/>
         <source>Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Yazmak için klavye gerekir: kumanda yalnızca gezinir ve basar.</translation>
     </message>
@@ -315,7 +311,7 @@ SİPARİŞ ET</translation>
 <context>
     <name>GameButton</name>
     <message>
-        <location filename="../res/qml/GameButton.qml" line="+11"/>
+        <location filename="../res/qml/GameButton.qml" line="-19"/>
         <source>Start %1</source>
         <translation>Başlat: %1</translation>
     </message>
@@ -366,17 +362,17 @@ SİPARİŞ ET</translation>
 <context>
     <name>KeysDialog</name>
     <message>
-        <location filename="../res/qml/KeysDialog.qml" line="+9"/>
+        <location filename="../res/qml/KeysDialog.qml" line="-155"/>
         <source>Controls</source>
         <translation>Kontroller</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+106"/>
         <source>Hot keys and game pad keys</source>
         <translation>Kısayol tuşları ve gamepad tuşları</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>Hot keys during a stream: Ctrl+Alt+Shift+Z frees the mouse, Ctrl+Alt+Shift+Q quits the stream, Ctrl+Alt+Shift+X switches to full screen, Alt+3 turns the keyboard into a game pad and Alt+4 turns it back. Game pad keys: W, A, S and D are up, left, down and right; Q and E are the left and right bumpers; U, I, J and K are the X, Y, A and B buttons; Tab is Back, Space jumps (A) and Enter is Start; the arrow keys are the D-pad; the mouse is the right stick and its left and right buttons are the triggers.</source>
         <translation>Yayın sırasında kısayol tuşları: Ctrl+Alt+Shift+Z fareyi serbest bırakır, Ctrl+Alt+Shift+Q yayından çıkar, Ctrl+Alt+Shift+X tam ekrana geçer, Alt+3 klavyeyi gamepad yapar ve Alt+4 geri alır. Gamepad tuşları: W, A, S ve D yukarı, sol, aşağı ve sağdır; Q ve E sol ve sağ omuz tuşlarıdır; U, I, J ve K X, Y, A ve B tuşlarıdır; Tab Geri, Boşluk zıplama (A) ve Enter Start tuşudur; ok tuşları yön tuşlarıdır; fare sağ analogdur, sol ve sağ tuşları da tetiklerdir.</translation>
     </message>
@@ -386,7 +382,7 @@ SİPARİŞ ET</translation>
         <translation>Başlatıcıda klavye ve kumanda tuşları</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+27"/>
         <source>In the launcher, the arrow keys and Tab, or a game controller&apos;s D-pad and left stick, move between the controls; Enter, or the A button (Cross), presses the focused control; Escape, or the B button (Circle), closes a message or this window; Alt+1, or the Start button (Options), opens this help. Typing needs a keyboard: a controller moves and presses only.</source>
         <translation>Başlatıcıda ok tuşları ve Tab ya da kumandanın yön tuşları ve sol analogu öğeler arasında gezinir; Enter ya da A tuşu (Çarpı) seçili öğeye basar; Escape ya da B tuşu (Daire) bir iletiyi veya bu pencereyi kapatır; Alt+1 ya da Start tuşu (Options) bu yardımı açar. Yazmak için klavye gerekir: kumanda yalnızca gezinir ve basar.</translation>
     </message>
@@ -399,12 +395,12 @@ SİPARİŞ ET</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+10"/>
+        <location filename="../res/qml/LoginForm.qml" line="-79"/>
         <source>Log in to Vandrel</source>
         <translation>Vandrel&apos;e giriş yap</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+93"/>
         <source>User name</source>
         <translation>Kullanıcı adı</translation>
     </message>
@@ -429,7 +425,7 @@ SİPARİŞ ET</translation>
         <translation>Kullanıcı adı ve şifreyle giriş yapar.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Logging in</source>
         <translation>Giriş yapılıyor</translation>
     </message>
@@ -449,7 +445,7 @@ SİPARİŞ ET</translation>
         <translation>Kayıt sayfasını tarayıcıda açar.</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-138"/>
         <source>Donate</source>
         <translation>Bağış yap</translation>
     </message>
@@ -459,12 +455,12 @@ SİPARİŞ ET</translation>
         <translation>Bağış sayfasını tarayıcıda açar.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Girişin hatırlanmayacak: başlatıcının ayar dosyası yazılamıyor</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open Twitch</source>
         <translation>Twitch&apos;i aç</translation>
     </message>
@@ -512,12 +508,12 @@ SİPARİŞ ET</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+14"/>
+        <location filename="../res/qml/MainForm.qml" line="-156"/>
         <source>Channels</source>
         <translation>Kanallar</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+145"/>
         <source>Order a game</source>
         <translation>Oyun sipariş et</translation>
     </message>
@@ -530,7 +526,7 @@ SİPARİŞ ET</translation>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../res/qml/MessagePopup.qml" line="+15"/>
+        <location filename="../res/qml/MessagePopup.qml" line="+19"/>
         <source>Ok</source>
         <translation>Tamam</translation>
     </message>
@@ -560,12 +556,12 @@ SİPARİŞ ET</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../res/qml/main.qml" line="+72"/>
+        <location filename="../res/qml/main.qml" line="+81"/>
         <source>Vandrel Launcher v%1</source>
         <translation>Vandrel Başlatıcısı v%1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>User name and password needed</source>
         <translation>Kullanıcı adı ve şifre gerekli</translation>
     </message>
@@ -588,6 +584,11 @@ SİPARİŞ ET</translation>
         <location line="+2"/>
         <source>The connection to the Vandrel site was not trusted</source>
         <translation>Vandrel sitesiyle bağlantı güvenilir değil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server did not let the launcher through</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -621,6 +622,11 @@ SİPARİŞ ET</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The site did not accept this user name and password. Please check them and try again.</source>
         <translation>Site bu kullanıcı adını ve şifreyi kabul etmedi. Lütfen kontrol et ve tekrar dene.</translation>
     </message>
@@ -630,7 +636,7 @@ SİPARİŞ ET</translation>
         <translation>%1 yolundaki Moonlight yayın istemcisi bulunamadı veya başlatılamadı.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>To fix this, install Moonlight, or set the path of its program: start the launcher with the command-line option --moonlight-client followed by that path.</source>
         <translation>Bunu düzeltmek için Moonlight&apos;ı kur ya da programının yolunu belirt: başlatıcıyı -⁠-⁠moonlight⁠-⁠client komut satırı seçeneği ve ardından bu yolla başlat.</translation>
     </message>
@@ -647,7 +653,7 @@ SİPARİŞ ET</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrade</source>
         <translation>Güncelle</translation>
     </message>
@@ -672,7 +678,7 @@ SİPARİŞ ET</translation>
         <translation>Beklenmeyen argüman &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+71"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel başlatıcısı v%1</translation>
     </message>

@@ -390,8 +390,11 @@ QQuickItem *TestLanguages::show(const QString &screen, RecordingLauncher *launch
     const QString popup = screen.section(QLatin1Char('/'), 0, 0);
     if (popup == QLatin1String("loginFailed")) {
         const QMetaEnum problems = QMetaEnum::fromType<LoginProblem::Kind>();
-        emit launcher->loginProblem(LoginProblem::Kind(
-            problems.keyToValue(screen.section(QLatin1Char('/'), 1).toLatin1().constData())));
+        // A proxy name as long as a company network's, for the problem that shows one.
+        emit launcher->loginProblem(
+            LoginProblem::Kind(
+                problems.keyToValue(screen.section(QLatin1Char('/'), 1).toLatin1().constData())),
+            QStringLiteral("proxy.branch-office.example.net:3128"));
     } else if (popup == QLatin1String("startGameFailed")) {
         // A long path of the kind a member may have: it must break, but never inside.
         emit launcher->moonlightClientFailed(
