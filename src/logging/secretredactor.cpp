@@ -1,5 +1,6 @@
 #include "logging/secretredactor.h"
 
+#include <QDebug>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
@@ -11,7 +12,8 @@ const QString mask = QStringLiteral("[redacted]");
 
 // Messages may come from any thread.
 QMutex secretsLock;
-QSet<QString> &secrets()
+// The forms a registered secret takes as a whole value in a log line.
+QSet<QString> &quotedSecrets()
 {
     static QSet<QString> registered;
     return registered;
@@ -24,11 +26,15 @@ namespace SecretRedactor
 
 void addSecret(const QString &secret)
 {
-    // Very short texts would mask ordinary words.
-    if (secret.size() < 4)
+    if (secret.size() < minSecretLength)
         return;
+    // As written into a message by hand, and as a log line streams a string value, with
+    // its quotation marks and backslashes escaped.
+    QString streamed;
+    QDebug(&streamed).nospace() << secret;
     const QMutexLocker locker(&secretsLock);
-    secrets().insert(secret);
+    quotedSecrets().insert(QLatin1Char('"') + secret + QLatin1Char('"'));
+    quotedSecrets().insert(streamed);
 }
 
 QString redact(const QString &message)
@@ -39,8 +45,8 @@ QString redact(const QString &message)
     QString redacted = message;
     redacted.replace(credentials, QStringLiteral("\\1 ") + mask);
     const QMutexLocker locker(&secretsLock);
-    for (const QString &secret : qAsConst(secrets()))
-        redacted.replace(secret, mask);
+    for (const QString &quoted : qAsConst(quotedSecrets()))
+        redacted.replace(quoted, QLatin1Char('"') + mask + QLatin1Char('"'));
     return redacted;
 }
 

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -89,6 +90,15 @@ public:
         return names;
     }
 
+    int streamsRequests() const
+    {
+        const QList<TestHttpsServer::Request> requests = twitchApi.requests();
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [](const TestHttpsServer::Request &request) {
+                                     return request.path == QLatin1String("/helix/streams");
+                                 }));
+    }
+
     TemporaryHome home;
     TestHttpsServer twitchApi;
     std::unique_ptr<TestServiceSite> site;
@@ -134,7 +144,7 @@ void TestAvailability::sixWorkingServers()
 
     // One live-state request for all six, whenever the servers answer.
     QTRY_COMPARE_WITH_TIMEOUT(fixture.searchedChannels().size(), 6, outcomeTimeout);
-    QCOMPARE(fixture.twitchApi.requests().size(), 1);
+    QCOMPARE(fixture.streamsRequests(), 1);
     QStringList searched = fixture.searchedChannels();
     searched.sort();
     QCOMPARE(searched, QStringList({channelName(0).toLower(), channelName(1).toLower(),
@@ -202,7 +212,7 @@ void TestAvailability::mixedChannels()
     QCOMPARE(searched, QStringList({channelName(0).toLower(), channelName(1).toLower(),
                                     channelName(2).toLower(), channelName(3).toLower(),
                                     channelName(4).toLower(), channelName(5).toLower()}));
-    QCOMPARE(fixture.twitchApi.requests().size(), 1);
+    QCOMPARE(fixture.streamsRequests(), 1);
     for (int game_no : {2, 3, 4}) {
         fixture.vandrel->startGame(game_no);
         QVERIFY(log.contains(

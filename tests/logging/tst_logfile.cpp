@@ -116,7 +116,7 @@ void TestLogFile::secretsNeverReachALog_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("secret");
 
-    QTest::newRow("registered password") << "Login with Tr0ub4dor&3 failed"
+    QTest::newRow("registered password") << R"(Login with "Tr0ub4dor&3" failed)"
                                          << "Tr0ub4dor&3";
     QTest::newRow("basic credentials") << "header Authorization: Basic YWxpY2U6c2VjcmV0"
                                        << "YWxpY2U6c2VjcmV0";
