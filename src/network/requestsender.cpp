@@ -91,7 +91,6 @@ void RequestSender::get(QNetworkRequest request, qint64 maxBodyBytes, Completion
 {
     request.setSslConfiguration(ServiceAddresses::tlsConfiguration());
     QNetworkAccessManager &network = m_given ? *m_given : m_onDemand.manager();
-    const QNetworkProxy proxy = proxyFor(network, request.url());
     QNetworkReply *reply = network.get(request);
     ++m_repliesInFlight;
     const auto *limits = new ReplyLimits(reply, m_transferTimeoutMs, maxBodyBytes, m_clock);
@@ -101,13 +100,12 @@ void RequestSender::get(QNetworkRequest request, qint64 maxBodyBytes, Completion
     connect(reply, &QNetworkReply::encrypted, this, [seen] { seen->encrypted = true; });
     // A reply finishes once, so the completion runs once.
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, limits, seen, proxy, completion = std::move(completion)] {
+            [this, &network, reply, limits, seen, completion = std::move(completion)] {
                 reply->deleteLater();
                 Outcome outcome;
                 outcome.url = reply->request().url();
                 outcome.networkError = reply->error();
                 outcome.sslErrors = seen->sslErrors;
-                outcome.proxy = proxy;
                 // A connection made earlier and taken over tells only through its certificate.
                 outcome.reachedServer =
                     seen->encrypted || !reply->sslConfiguration().peerCertificate().isNull();
@@ -116,6 +114,10 @@ void RequestSender::get(QNetworkRequest request, qint64 maxBodyBytes, Completion
                         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                     outcome.body = reply->readAll();
                     outcome.headers = reply->rawHeaderPairs();
+                } else {
+                    // Looked up as the manager did, only for a failure: a system's lookup
+                    // can be slow.
+                    outcome.proxy = proxyFor(network, outcome.url);
                 }
                 outcome.error = limits->failure();
                 completion(outcome);

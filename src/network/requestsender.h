@@ -41,7 +41,8 @@ public:
         QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
         // Why the peer's certificate was refused, when it was.
         QList<QSslError> sslErrors;
-        // The proxy the request was sent to; of type NoProxy when it went to the server.
+        // For a request without an answer, the proxy it was sent to; of type NoProxy when
+        // it went to the server.
         QNetworkProxy proxy;
         // Whether a secured connection with the server itself was made.
         bool reachedServer = false;
