@@ -5,6 +5,11 @@ import QtQuick 2.12
 Image {
     property var labels: []
 
+    // A drawing of a keyboard and a controller, which are the same in every language: its
+    // words stay where the drawing has their places.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     Repeater {
         model: parent.labels
 

@@ -197,7 +197,10 @@ Window {
         Keys.onEnterPressed: clicked()
         Keys.onEscapePressed: keysDialog.close()
         width: 120
-        x: 750
+        // From right to left, at the bottom left.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        anchors.right: parent.right
+        anchors.rightMargin: 10
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
         onClicked: keysDialog.close()

@@ -8,6 +8,10 @@ Rectangle {
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Log in to Vandrel")
+    // A language written from right to left sees the screen mirrored: every control is
+    // anchored to the side it starts from, and Tab runs in the reading direction.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // One attempt at a time: a click while the site has not answered does nothing.
     function logIn() {
@@ -26,7 +30,8 @@ Rectangle {
     ArtworkLabel {
         id: usernameLabel
         objectName: "usernameLabel"
-        x: 130
+        anchors.left: parent.left
+        anchors.leftMargin: 130
         y: usernameField.y
         width: 170
         height: usernameField.height
@@ -40,7 +45,8 @@ Rectangle {
     ArtworkLabel {
         id: passwordLabel
         objectName: "passwordLabel"
-        x: 130
+        anchors.left: parent.left
+        anchors.leftMargin: 130
         y: passwordField.y
         width: 170
         height: passwordField.height
@@ -53,7 +59,8 @@ Rectangle {
 
     // Over the community links.
     ArtworkLabel {
-        x: 58
+        anchors.left: parent.left
+        anchors.leftMargin: 58
         y: 570
         width: 240
         height: 20
@@ -65,6 +72,8 @@ Rectangle {
     }
 
     // Declared in reading order, top left to bottom right, which is the order of Tab.
+    // The badge keeps its corner in either direction: on the other side it would cover the
+    // logo, which is a picture.
     PictureButton {
         id: donateButton
         objectName: "donateButton"
@@ -93,7 +102,10 @@ Rectangle {
     TextField {
         id: usernameField
         objectName: "usernameField"
-        x: 316
+        // Mirrored with the screen: an empty field waits at the side its label is on.
+        horizontalAlignment: TextInput.AlignLeft
+        anchors.left: parent.left
+        anchors.leftMargin: 316
         y: 232
         width: 338
         height: 56
@@ -103,13 +115,16 @@ Rectangle {
         Accessible.name: qsTr("User name")
         onAccepted: passwordField.forceActiveFocus()
 
+        FieldWell {}
         FocusRing {}
     }
 
     TextField {
         id: passwordField
         objectName: "passwordField"
-        x: 316
+        horizontalAlignment: TextInput.AlignLeft
+        anchors.left: parent.left
+        anchors.leftMargin: 316
         y: 330
         width: 338
         height: 56
@@ -119,13 +134,15 @@ Rectangle {
         Accessible.name: qsTr("Password")
         onAccepted: loginButton.clicked()
 
+        FieldWell {}
         FocusRing {}
     }
 
     PictureButton {
         id: loginButton
         objectName: "loginButton"
-        x: 438
+        anchors.left: parent.left
+        anchors.leftMargin: 438
         y: 414
         width: 102
         height: 41
@@ -149,7 +166,8 @@ Rectangle {
         objectName: "loginBusyIndicator"
         property bool running: vandrel.loginBusy
 
-        x: loginButton.x - width - 12
+        anchors.right: loginButton.left
+        anchors.rightMargin: 12
         anchors.verticalCenter: loginButton.verticalCenter
         width: 30
         height: 30
@@ -184,7 +202,8 @@ Rectangle {
 
     Text {
         objectName: "passwordNotRememberedNote"
-        x: 120
+        anchors.left: parent.left
+        anchors.leftMargin: 120
         y: 176
         width: 580
         visible: vandrel.passwordNotRemembered || vandrel.loginNotRemembered
@@ -205,7 +224,8 @@ Rectangle {
     PictureButton {
         id: signupButton
         objectName: "signupButton"
-        x: 552
+        anchors.left: parent.left
+        anchors.leftMargin: 552
         y: 414
         width: 102
         height: 41
@@ -223,7 +243,8 @@ Rectangle {
     PictureButton {
         id: twitchButton
         objectName: "twitchButton"
-        x: 58
+        anchors.left: parent.left
+        anchors.leftMargin: 58
         y: 496
         width: 54
         height: 54
@@ -240,7 +261,8 @@ Rectangle {
     PictureButton {
         id: discordButton
         objectName: "discordButton"
-        x: 148
+        anchors.left: parent.left
+        anchors.leftMargin: 148
         y: 496
         width: 54
         height: 54
@@ -257,7 +279,8 @@ Rectangle {
     PictureButton {
         id: youtubeButton
         objectName: "youtubeButton"
-        x: 238
+        anchors.left: parent.left
+        anchors.leftMargin: 238
         y: 496
         width: 54
         height: 54

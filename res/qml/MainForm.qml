@@ -12,6 +12,11 @@ Rectangle {
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Channels")
+    // A language written from right to left sees the channels from right to left, and the
+    // arrow keys and Tab move through them that way. The order button and the requirements
+    // stay where the picture has their places.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     // The Alt keys work wherever the focus is on this screen, not only on the screen itself.
     Keys.forwardTo: [keysInput]
 
@@ -198,10 +203,13 @@ Rectangle {
             readonly property string ordinal: channels.ordinals[index] || String(index + 1)
             readonly property alias button: button
 
+            anchors.fill: parent
+
             GameWindow {
                 id: tile
                 objectName: "gameWindow" + parent.ordinal
-                x: 69 + index * 195
+                anchors.left: parent.left
+                anchors.leftMargin: 69 + index * 195
                 y: 280
                 gameNo: index
                 available: model.available
@@ -214,7 +222,8 @@ Rectangle {
             GameButton {
                 id: button
                 objectName: "gameButton" + parent.ordinal
-                x: 69 + index * 195
+                anchors.left: parent.left
+                anchors.leftMargin: 69 + index * 195
                 y: 522
                 width: 152
                 height: 150

@@ -1,7 +1,10 @@
 import QtQuick 2.12
 
-// A line of the requirements panel, beside one of its bullets.
+// A line of the requirements panel, beside one of its bullets: the panel is a picture,
+// and its lines begin at the bullets in every language.
 ArtworkLabel {
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     x: 982
     width: 248
     height: 22

@@ -229,8 +229,11 @@ void GamepadNavigator::moveFocus(Direction direction, bool autoRepeat)
     if (!takesText(window->activeFocusItem()) &&
         sendKey(window, arrowKey(direction), Qt::NoModifier, autoRepeat))
         return;
-    // Where nothing takes the arrow, the direction walks the Tab order.
-    if (direction == Direction::Down || direction == Direction::Right)
+    // Where nothing takes the arrow, the direction walks the Tab order, which runs in the
+    // reading direction: in a language written from right to left, Left goes forward.
+    const Direction forward =
+        QGuiApplication::layoutDirection() == Qt::RightToLeft ? Direction::Left : Direction::Right;
+    if (direction == Direction::Down || direction == forward)
         sendKey(window, Qt::Key_Tab, Qt::NoModifier, autoRepeat);
     else
         sendKey(window, Qt::Key_Backtab, Qt::ShiftModifier, autoRepeat);

@@ -80,6 +80,8 @@ private slots:
 
     void drive_data();
     void drive();
+    void rightToLeft_data();
+    void rightToLeft();
     void heldDirectionRepeatsLikeAKey();
     void stickDeadZone_data();
     void stickDeadZone();
@@ -129,6 +131,7 @@ void TestGamepad::init()
 
 void TestGamepad::cleanup()
 {
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     m_pad.reset();
     m_navigator.reset();
     const QStringList warnings = m_ui->qmlWarnings();
@@ -349,6 +352,40 @@ void TestGamepad::drive()
         QStringLiteral("gamepad-") +
             QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"),
         window);
+}
+
+void TestGamepad::rightToLeft_data()
+{
+    QTest::addColumn<bool>("channelScreen");
+    QTest::addColumn<QString>("inputs");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("calls");
+
+    // Mirrored, the log in button is right of the sign up button, and channel 1 at the right.
+    QTest::newRow("login: left to sign up") << false << "Left Left Left A"
+                                            << "signupButton" << QStringList{"trySignup()"};
+    QTest::newRow("channels: left skips offline")
+        << true << "Down Down Left A"
+        << "gameButtonThree" << QStringList{"startGame(2)"};
+    QTest::newRow("channels: right of the first") << true << "Down Down Right"
+                                                  << "orderButton" << QStringList();
+}
+
+// In a language written from right to left the directions follow the mirrored screens.
+void TestGamepad::rightToLeft()
+{
+    QFETCH(bool, channelScreen);
+    QFETCH(QString, inputs);
+    QFETCH(QString, focused);
+    QFETCH(QStringList, calls);
+    // As Arabic sets it through Qt's own translation.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    if (channelScreen)
+        showChannels({0, 2, 5});
+
+    use(inputs);
+    QTRY_COMPARE(focusedName(), focused);
+    QCOMPARE(m_launcher->calls(), calls);
 }
 
 void TestGamepad::heldDirectionRepeatsLikeAKey()

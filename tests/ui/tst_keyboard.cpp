@@ -1,8 +1,10 @@
+#include "app/translations.h"
 #include "qmlharness.h"
 #include "recordinglauncher.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -19,6 +21,8 @@ private slots:
     void loginScreen_data();
     void loginScreen();
     void clickLeavesTheFocusInTheField();
+    void tabFollowsTheReadingDirection_data();
+    void tabFollowsTheReadingDirection();
     void channelScreen_data();
     void channelScreen();
     void popup_data();
@@ -42,6 +46,13 @@ void TestKeyboard::init()
 
 void TestKeyboard::cleanup()
 {
+    for (QObject *child : QCoreApplication::instance()->children()) {
+        if (auto *translator = qobject_cast<QTranslator *>(child)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     const QStringList warnings = m_ui->qmlWarnings();
     m_ui.reset();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
@@ -126,6 +137,56 @@ void TestKeyboard::clickLeavesTheFocusInTheField()
     m_ui->click(QStringLiteral("loginForm.twitchButton"));
     QCOMPARE(focusedName(), QStringLiteral("passwordField"));
     QCOMPARE(m_launcher->calls(), QStringList({"trySignup()", "tryTwitch()"}));
+}
+
+void TestKeyboard::tabFollowsTheReadingDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("English") << "en" << Qt::LeftToRight;
+    // The direction as Qt's own translation for the language tells it, before the launcher's
+    // own texts are translated into Arabic.
+    QTest::newRow("Arabic") << "ar" << Qt::RightToLeft;
+    QTest::newRow("right to left, set by hand") << "" << Qt::RightToLeft;
+}
+
+// Tab visits the login screen's controls a row at a time from the top, and each row in the
+// reading direction: from the right where the language is written from right to left.
+void TestKeyboard::tabFollowsTheReadingDirection()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    if (language.isEmpty())
+        QGuiApplication::setLayoutDirection(direction);
+    else
+        installTranslations(*QCoreApplication::instance(), QLocale(language));
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+
+    QStringList visited;
+    QList<QPointF> centres;
+    do {
+        const QQuickItem *focused = m_ui->window()->activeFocusItem();
+        QVERIFY(focused);
+        visited.append(focused->objectName());
+        centres.append(focused->mapToScene(QPointF(focused->width() / 2, focused->height() / 2)));
+        press(QStringLiteral("Tab"));
+    } while (visited.size() < 20 && focusedName() != visited.constFirst());
+    QCOMPARE(visited.size(), 8);
+
+    const qreal forward = direction == Qt::LeftToRight ? 1 : -1;
+    int wraps = 0;
+    for (int i = 0; i < visited.size(); ++i) {
+        const QPointF from = centres.at(i);
+        const QPointF to = centres.at((i + 1) % centres.size());
+        const QString step =
+            visited.at(i) + QStringLiteral(" to ") + visited.at((i + 1) % visited.size());
+        if (qAbs(to.y() - from.y()) < 1)
+            QVERIFY2((to.x() - from.x()) * forward > 0, qPrintable(step));
+        else if (to.y() < from.y())
+            ++wraps;
+    }
+    // Down the rows once, then back to the top.
+    QCOMPARE(wraps, 1);
 }
 
 void TestKeyboard::channelScreen_data()

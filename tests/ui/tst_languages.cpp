@@ -49,6 +49,7 @@ void TestLanguages::saveShotOfNextFrame(const QString &name)
 void TestLanguages::cleanup()
 {
     m_ui.reset();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     for (QObject *child : QCoreApplication::instance()->children()) {
         if (auto *translator = qobject_cast<QTranslator *>(child)) {
             QCoreApplication::removeTranslator(translator);
@@ -354,8 +355,10 @@ void TestLanguages::everyTextFits_data()
     screens << QStringLiteral("startGameFailed") << QStringLiteral("updateRequired")
             << QStringLiteral("controlConnectionFailed") << QStringLiteral("channels")
             << QStringLiteral("keys");
-    // English is the texts as written.
-    for (const QString &language : QStringList{QStringLiteral("en")} + translatedLanguages()) {
+    // English is the texts as written; "en-rtl" the same on the screens mirrored, as for a
+    // language written from right to left.
+    for (const QString &language :
+         QStringList{QStringLiteral("en"), QStringLiteral("en-rtl")} + translatedLanguages()) {
         for (const QString &screen : screens)
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + screen)) << language << screen;
     }
@@ -417,7 +420,9 @@ void TestLanguages::everyTextFits()
 {
     QFETCH(QString, language);
     QFETCH(QString, screen);
-    if (language != QLatin1String("en")) {
+    if (language == QLatin1String("en-rtl")) {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    } else if (language != QLatin1String("en")) {
         QLocale::setDefault(QLocale(language));
         QVERIFY(installTranslations(*QCoreApplication::instance(), QLocale(language)) >= 1);
     }

@@ -27,17 +27,6 @@ void paintInsetPanel(QPainter &painter, const QRectF &box)
     painter.restore();
 }
 
-void paintFieldWell(QPainter &painter, const QRectF &box)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath shape = roundedRect(box.adjusted(-4, -4, 4, 4), 6);
-    painter.fillPath(shape, QColor(0, 0, 0, 110));
-    painter.setPen(QPen(QColor(255, 255, 255, 40), 1));
-    painter.drawPath(shape.translated(0, 1));
-    painter.restore();
-}
-
 void paintRequirements(QPainter &painter, const QRectF &box)
 {
     painter.save();
@@ -70,9 +59,9 @@ QImage loginBackground()
     paintScratchedMetal(image, 0x5eed01);
     QPainter painter(&image);
     paintLogo(painter, QRectF(220, 48, 400, 120));
+    // The fields sit in wells of their own, drawn by the screen, which moves them to the
+    // other side for a language written from right to left.
     paintInsetPanel(painter, QRectF(120, 206, 580, 272));
-    for (const int top : {232, 330})
-        paintFieldWell(painter, QRectF(316, top, 338, 56));
     return image;
 }
 
