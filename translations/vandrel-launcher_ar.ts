@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>دخول</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>إنشاء حساب</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>الحد الأدنى من المتطلبات</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>الشاشة: 1280 x 720 أو أكبر</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>اسم المستخدم *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>كلمة المرور *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>انضم إلى المجتمع</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>اختر قناتك</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>تبرّع</translation>
     </message>
@@ -395,22 +395,22 @@ GAME</source>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>الدخول إلى Vandrel</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+105"/>
         <source>User name</source>
         <translation>اسم المستخدم</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>كلمة المرور</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>دخول</translation>
     </message>
@@ -425,17 +425,17 @@ GAME</source>
         <translation>يسجّل الدخول باسم المستخدم وكلمة المرور.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>جارٍ الدخول</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>لم تُحفظ كلمة المرور: لا تتوفر حلقة مفاتيح على سطح المكتب هذا</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>إنشاء حساب</translation>
     </message>
@@ -445,7 +445,7 @@ GAME</source>
         <translation>يفتح صفحة إنشاء الحساب في المتصفح.</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-149"/>
         <source>Donate</source>
         <translation>تبرّع</translation>
     </message>
@@ -455,12 +455,12 @@ GAME</source>
         <translation>يفتح صفحة التبرع في المتصفح.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+127"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>لن تُحفظ بيانات الدخول: تتعذّر الكتابة في ملف إعدادات المشغّل</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Open Twitch</source>
         <translation>فتح Twitch</translation>
     </message>
@@ -475,7 +475,7 @@ GAME</source>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>فتح Discord</translation>
     </message>
@@ -490,7 +490,7 @@ GAME</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>فتح YouTube</translation>
     </message>
@@ -508,12 +508,12 @@ GAME</source>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>القنوات</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>اطلب لعبة</translation>
     </message>
@@ -588,7 +588,7 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The proxy server did not let the launcher through</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يسمح الخادم الوكيل بمرور المشغّل</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -623,7 +623,7 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمر الاتصال بموقع Vandrel عبر الخادم الوكيل %1، الذي رفضه أو طلب كلمة مرور أو لم يُجب، لذلك لم يتم التحقق من اسم المستخدم وكلمة المرور. يُرجى التحقق من إعدادات الخادم الوكيل على هذا الحاسوب أو سؤال مسؤول الشبكة.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>Registrieren</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>MINDESTANFORDERUNGEN</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>Bildschirm: 1280 x 720 oder größer</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>Benutzername *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>Passwort *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>WERDE TEIL DER COMMUNITY</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>WÄHLE DEINEN KANAL</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>SPENDEN</translation>
     </message>
@@ -395,12 +395,12 @@ BESTELLEN</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Bei Vandrel anmelden</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+76"/>
         <source>Donate</source>
         <translation>Spenden</translation>
     </message>
@@ -410,17 +410,17 @@ BESTELLEN</translation>
         <translation>Öffnet die Spendenseite im Browser.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>Anmelden</translation>
     </message>
@@ -435,12 +435,12 @@ BESTELLEN</translation>
         <translation>Meldet dich mit Benutzername und Passwort an.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>Anmeldung läuft</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Deine Anmeldung wird nicht gespeichert: Die Einstellungsdatei des Launchers kann nicht geschrieben werden</translation>
     </message>
@@ -450,7 +450,7 @@ BESTELLEN</translation>
         <translation>Dein Passwort wurde nicht gespeichert: Auf diesem Desktop ist kein Schlüsselbund verfügbar</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>Registrieren</translation>
     </message>
@@ -460,7 +460,7 @@ BESTELLEN</translation>
         <translation>Öffnet die Registrierungsseite im Browser.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Open Twitch</source>
         <translation>Twitch öffnen</translation>
     </message>
@@ -475,7 +475,7 @@ BESTELLEN</translation>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Discord öffnen</translation>
     </message>
@@ -490,7 +490,7 @@ BESTELLEN</translation>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>YouTube öffnen</translation>
     </message>
@@ -508,12 +508,12 @@ BESTELLEN</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>Spiel bestellen</translation>
     </message>

@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>Entrar</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>Registrarse</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>REQUISITOS MÍNIMOS</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>Pantalla: 1280 x 720 o mayor</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>Usuario *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>Contraseña *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>ÚNETE A LA COMUNIDAD</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>ELIGE TU CANAL</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>DONAR</translation>
     </message>
@@ -395,12 +395,12 @@ UN JUEGO</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Entrar en Vandrel</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+76"/>
         <source>Donate</source>
         <translation>Donar</translation>
     </message>
@@ -410,17 +410,17 @@ UN JUEGO</translation>
         <translation>Abre la página de donaciones en el navegador.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>User name</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>Entrar</translation>
     </message>
@@ -435,12 +435,12 @@ UN JUEGO</translation>
         <translation>Inicia sesión con el usuario y la contraseña.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>Iniciando sesión</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Tu inicio de sesión no se recordará: no se puede escribir el archivo de ajustes del lanzador</translation>
     </message>
@@ -450,7 +450,7 @@ UN JUEGO</translation>
         <translation>Tu contraseña no se ha guardado: no hay ningún depósito de claves disponible en este escritorio</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>Registrarse</translation>
     </message>
@@ -460,7 +460,7 @@ UN JUEGO</translation>
         <translation>Abre la página de registro en el navegador.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Open Twitch</source>
         <translation>Abrir Twitch</translation>
     </message>
@@ -475,7 +475,7 @@ UN JUEGO</translation>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Abrir Discord</translation>
     </message>
@@ -490,7 +490,7 @@ UN JUEGO</translation>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>Abrir YouTube</translation>
     </message>
@@ -508,12 +508,12 @@ UN JUEGO</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>Canales</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>Pedir un juego</translation>
     </message>

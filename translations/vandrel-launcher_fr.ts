@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>Inscription</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>CONFIGURATION MINIMALE</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>Écran : 1280 x 720 ou plus</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>Nom d&apos;utilisateur *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>Mot de passe *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>REJOIGNEZ LA COMMUNAUTÉ</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>CHOISISSEZ VOTRE CHAÎNE</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>FAIRE UN DON</translation>
     </message>
@@ -395,12 +395,12 @@ UN JEU</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Connexion à Vandrel</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+76"/>
         <source>Donate</source>
         <translation>Faire un don</translation>
     </message>
@@ -410,17 +410,17 @@ UN JEU</translation>
         <translation>Ouvre la page de dons dans le navigateur.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>User name</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>Connexion</translation>
     </message>
@@ -435,12 +435,12 @@ UN JEU</translation>
         <translation>Se connecte avec le nom d&apos;utilisateur et le mot de passe.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>Connexion en cours</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Votre connexion ne sera pas mémorisée : le fichier de réglages du lanceur ne peut pas être écrit</translation>
     </message>
@@ -450,7 +450,7 @@ UN JEU</translation>
         <translation>Votre mot de passe n&apos;a pas été mémorisé : aucun trousseau de clés n&apos;est disponible sur ce bureau</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>Inscription</translation>
     </message>
@@ -460,7 +460,7 @@ UN JEU</translation>
         <translation>Ouvre la page d&apos;inscription dans le navigateur.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Open Twitch</source>
         <translation>Ouvrir Twitch</translation>
     </message>
@@ -475,7 +475,7 @@ UN JEU</translation>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Ouvrir Discord</translation>
     </message>
@@ -490,7 +490,7 @@ UN JEU</translation>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>Ouvrir YouTube</translation>
     </message>
@@ -508,12 +508,12 @@ UN JEU</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>Chaînes</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>Commander un jeu</translation>
     </message>

@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>Accedi</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>Registrati</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>REQUISITI MINIMI</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>Schermo: 1280 x 720 o più</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>Nome utente *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>Password *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>UNISCITI ALLA COMMUNITY</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>SCEGLI IL TUO CANALE</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>DONA</translation>
     </message>
@@ -395,22 +395,22 @@ UN GIOCO</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Accedi a Vandrel</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+105"/>
         <source>User name</source>
         <translation>Nome utente</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>Accedi</translation>
     </message>
@@ -425,17 +425,17 @@ UN GIOCO</translation>
         <translation>Accede con nome utente e password.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>Accesso in corso</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>La password non è stata memorizzata: su questo desktop non c&apos;è un portachiavi disponibile</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>Registrati</translation>
     </message>
@@ -445,7 +445,7 @@ UN GIOCO</translation>
         <translation>Apre la pagina di registrazione nel browser.</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-149"/>
         <source>Donate</source>
         <translation>Dona</translation>
     </message>
@@ -455,12 +455,12 @@ UN GIOCO</translation>
         <translation>Apre la pagina delle donazioni nel browser.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+127"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>L&apos;accesso non verrà memorizzato: non è possibile scrivere il file delle impostazioni del launcher</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Open Twitch</source>
         <translation>Apri Twitch</translation>
     </message>
@@ -475,7 +475,7 @@ UN GIOCO</translation>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Apri Discord</translation>
     </message>
@@ -490,7 +490,7 @@ UN GIOCO</translation>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>Apri YouTube</translation>
     </message>
@@ -508,12 +508,12 @@ UN GIOCO</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>Canali</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>Ordina un gioco</translation>
     </message>
@@ -588,7 +588,7 @@ UN GIOCO</translation>
     <message>
         <location line="+2"/>
         <source>The proxy server did not let the launcher through</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server proxy non ha lasciato passare il launcher</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -623,7 +623,7 @@ UN GIOCO</translation>
     <message>
         <location line="+2"/>
         <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al sito di Vandrel passa per il server proxy %1, che l&apos;ha rifiutata, ha chiesto una password o non ha risposto, quindi il tuo nome utente e la tua password non sono stati verificati. Controlla le impostazioni del proxy di questo computer o chiedi all&apos;amministratore della rete.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>ログイン</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>新規登録</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>最低動作環境</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>画面: 1280 x 720 以上</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>ユーザー名 *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>パスワード *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>コミュニティに参加</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>チャンネルを選ぼう</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>寄付する</translation>
     </message>
@@ -395,22 +395,22 @@ GAME</source>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Vandrel にログイン</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+105"/>
         <source>User name</source>
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>ログイン</translation>
     </message>
@@ -425,17 +425,17 @@ GAME</source>
         <translation>ユーザー名とパスワードでログインします。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>ログイン中</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>パスワードは保存されませんでした: このデスクトップではキーリングを使えません</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>新規登録</translation>
     </message>
@@ -445,7 +445,7 @@ GAME</source>
         <translation>登録ページをブラウザーで開きます。</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-149"/>
         <source>Donate</source>
         <translation>寄付する</translation>
     </message>
@@ -455,12 +455,12 @@ GAME</source>
         <translation>寄付のページをブラウザーで開きます。</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+127"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>ログイン情報は保存されません: ランチャーの設定ファイルに書き込めません</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Open Twitch</source>
         <translation>Twitch を開く</translation>
     </message>
@@ -475,7 +475,7 @@ GAME</source>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Discord を開く</translation>
     </message>
@@ -490,7 +490,7 @@ GAME</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>YouTube を開く</translation>
     </message>
@@ -508,12 +508,12 @@ GAME</source>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>チャンネル</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>ゲームを注文</translation>
     </message>
@@ -588,7 +588,7 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The proxy server did not let the launcher through</source>
-        <translation type="unfinished"></translation>
+        <translation>プロキシサーバーがランチャーの接続を通しませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -623,7 +623,7 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandrel のサイトへの接続はプロキシサーバー %1 を経由しますが、接続を拒否された、パスワードを求められた、または応答がなかったため、ユーザー名とパスワードは確認されていません。このコンピューターのプロキシ設定を確認するか、ネットワークの管理者にお問い合わせください。</translation>
     </message>
     <message>
         <location line="+2"/>

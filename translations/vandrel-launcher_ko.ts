@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>로그인</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>회원가입</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>최소 사양</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>화면: 1280 x 720 이상</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>사용자 이름 *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>비밀번호 *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>커뮤니티 참여</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>채널을 선택하세요</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>후원하기</translation>
     </message>
@@ -395,22 +395,22 @@ GAME</source>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Vandrel 로그인</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+105"/>
         <source>User name</source>
         <translation>사용자 이름</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>로그인</translation>
     </message>
@@ -425,17 +425,17 @@ GAME</source>
         <translation>사용자 이름과 비밀번호로 로그인합니다.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>로그인 중</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>비밀번호를 저장하지 않았습니다: 이 데스크톱에서 사용할 수 있는 키링이 없습니다</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>회원가입</translation>
     </message>
@@ -445,7 +445,7 @@ GAME</source>
         <translation>브라우저에서 회원가입 페이지를 엽니다.</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-149"/>
         <source>Donate</source>
         <translation>후원하기</translation>
     </message>
@@ -455,12 +455,12 @@ GAME</source>
         <translation>브라우저에서 후원 페이지를 엽니다.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+127"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>로그인 정보를 저장하지 않습니다: 런처의 설정 파일에 쓸 수 없습니다</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Open Twitch</source>
         <translation>Twitch 열기</translation>
     </message>
@@ -475,7 +475,7 @@ GAME</source>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Discord 열기</translation>
     </message>
@@ -490,7 +490,7 @@ GAME</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>YouTube 열기</translation>
     </message>
@@ -508,12 +508,12 @@ GAME</source>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>채널</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>게임 주문</translation>
     </message>
@@ -588,7 +588,7 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The proxy server did not let the launcher through</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 서버가 런처의 연결을 통과시키지 않았습니다</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -623,7 +623,7 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandrel 사이트 연결은 프록시 서버 %1을(를) 거치는데, 이 서버가 연결을 거부했거나 비밀번호를 요구했거나 응답하지 않아 사용자 이름과 비밀번호를 확인하지 못했습니다. 이 컴퓨터의 프록시 설정을 확인하거나 네트워크 관리자에게 문의하세요.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>Zaloguj</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>Załóż konto</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>WYMAGANIA MINIMALNE</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>Ekran: 1280 x 720 lub większy</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>Nazwa użytkownika *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>Hasło *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>DOŁĄCZ DO SPOŁECZNOŚCI</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>WYBIERZ KANAŁ</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>WESPRZYJ</translation>
     </message>
@@ -395,22 +395,22 @@ GRĘ</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Zaloguj się do Vandrel</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+105"/>
         <source>User name</source>
         <translation>Nazwa użytkownika</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>Zaloguj</translation>
     </message>
@@ -425,17 +425,17 @@ GRĘ</translation>
         <translation>Logowanie przy użyciu nazwy użytkownika i hasła.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>Logowanie</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>Hasło nie zostało zapamiętane: na tym pulpicie nie ma dostępnego magazynu kluczy</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>Załóż konto</translation>
     </message>
@@ -445,7 +445,7 @@ GRĘ</translation>
         <translation>Otwiera stronę rejestracji w przeglądarce.</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-149"/>
         <source>Donate</source>
         <translation>Wesprzyj</translation>
     </message>
@@ -455,12 +455,12 @@ GRĘ</translation>
         <translation>Otwiera stronę darowizn w przeglądarce.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+127"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Logowanie nie zostanie zapamiętane: nie można zapisać pliku ustawień launchera</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Open Twitch</source>
         <translation>Otwórz Twitch</translation>
     </message>
@@ -475,7 +475,7 @@ GRĘ</translation>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Otwórz Discord</translation>
     </message>
@@ -490,7 +490,7 @@ GRĘ</translation>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>Otwórz YouTube</translation>
     </message>
@@ -508,12 +508,12 @@ GRĘ</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>Kanały</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>Zamów grę</translation>
     </message>
@@ -588,7 +588,7 @@ GRĘ</translation>
     <message>
         <location line="+2"/>
         <source>The proxy server did not let the launcher through</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer proxy nie przepuścił launchera</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -623,7 +623,7 @@ GRĘ</translation>
     <message>
         <location line="+2"/>
         <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie ze stroną Vandrel przechodzi przez serwer proxy %1, który je odrzucił, poprosił o hasło albo nie odpowiedział, więc twoja nazwa użytkownika i hasło nie zostały sprawdzone. Sprawdź ustawienia proxy tego komputera albo zapytaj administratora sieci.</translation>
     </message>
     <message>
         <location line="+2"/>

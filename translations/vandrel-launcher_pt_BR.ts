@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>Entrar</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>Cadastrar</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>REQUISITOS MÍNIMOS</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>Tela: 1280 x 720 ou maior</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>Usuário *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>Senha *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>PARTICIPE DA COMUNIDADE</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>ESCOLHA SEU CANAL</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>DOAR</translation>
     </message>
@@ -395,12 +395,12 @@ UM JOGO</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Entrar na Vandrel</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+76"/>
         <source>Donate</source>
         <translation>Doar</translation>
     </message>
@@ -410,17 +410,17 @@ UM JOGO</translation>
         <translation>Abre a página de doações no navegador.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>User name</source>
         <translation>Usuário</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Senha</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>Entrar</translation>
     </message>
@@ -435,12 +435,12 @@ UM JOGO</translation>
         <translation>Entra com o usuário e a senha.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>Entrando</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Seu login não será lembrado: o arquivo de configurações do launcher não pode ser gravado</translation>
     </message>
@@ -450,7 +450,7 @@ UM JOGO</translation>
         <translation>Sua senha não foi lembrada: nenhum chaveiro está disponível nesta área de trabalho</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>Cadastrar</translation>
     </message>
@@ -460,7 +460,7 @@ UM JOGO</translation>
         <translation>Abre a página de cadastro no navegador.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Open Twitch</source>
         <translation>Abrir a Twitch</translation>
     </message>
@@ -475,7 +475,7 @@ UM JOGO</translation>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Abrir o Discord</translation>
     </message>
@@ -490,7 +490,7 @@ UM JOGO</translation>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>Abrir o YouTube</translation>
     </message>
@@ -508,12 +508,12 @@ UM JOGO</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>Canais</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>Pedir um jogo</translation>
     </message>

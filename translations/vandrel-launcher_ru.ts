@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>Войти</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>Регистрация</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>МИНИМАЛЬНЫЕ ТРЕБОВАНИЯ</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>Экран: от 1280 x 720</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>Имя пользователя *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>Пароль *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>ПРИСОЕДИНЯЙТЕСЬ К СООБЩЕСТВУ</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>ВЫБЕРИТЕ КАНАЛ</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>ПОДДЕРЖАТЬ</translation>
     </message>
@@ -395,22 +395,22 @@ GAME</source>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Вход в Vandrel</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+105"/>
         <source>User name</source>
         <translation>Имя пользователя</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>Войти</translation>
     </message>
@@ -425,17 +425,17 @@ GAME</source>
         <translation>Вход по имени пользователя и паролю.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>Выполняется вход</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>Пароль не сохранён: на этом рабочем столе нет доступного хранилища ключей</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>Регистрация</translation>
     </message>
@@ -445,7 +445,7 @@ GAME</source>
         <translation>Открывает страницу регистрации в браузере.</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-149"/>
         <source>Donate</source>
         <translation>Поддержать</translation>
     </message>
@@ -455,12 +455,12 @@ GAME</source>
         <translation>Открывает страницу пожертвований в браузере.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+127"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Вход не будет сохранён: не удаётся записать файл настроек лаунчера</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Open Twitch</source>
         <translation>Открыть Twitch</translation>
     </message>
@@ -475,7 +475,7 @@ GAME</source>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Открыть Discord</translation>
     </message>
@@ -490,7 +490,7 @@ GAME</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>Открыть YouTube</translation>
     </message>
@@ -508,12 +508,12 @@ GAME</source>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>Каналы</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>Заказать игру</translation>
     </message>
@@ -588,7 +588,7 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The proxy server did not let the launcher through</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси-сервер не пропустил лаунчер</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -623,7 +623,7 @@ GAME</source>
     <message>
         <location line="+2"/>
         <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к сайту Vandrel идёт через прокси-сервер %1, который отклонил его, запросил пароль или не ответил, поэтому ваши имя пользователя и пароль не проверены. Проверьте настройки прокси на этом компьютере или обратитесь к администратору сети.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -4,17 +4,17 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+142"/>
+        <location filename="../res/qml/LoginForm.qml" line="+159"/>
         <source>Log in</source>
         <translation>Giriş yap</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Sign up</source>
         <translation>Kaydol</translation>
     </message>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="+109"/>
+        <location filename="../res/qml/MainForm.qml" line="+114"/>
         <source>MINIMUM REQUIREMENTS</source>
         <translation>MİNİMUM GEREKSİNİMLER</translation>
     </message>
@@ -34,17 +34,17 @@
         <translation>Ekran: 1280 x 720 veya üzeri</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-182"/>
+        <location filename="../res/qml/LoginForm.qml" line="-197"/>
         <source>Username *</source>
         <translation>Kullanıcı adı *</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Password *</source>
         <translation>Şifre *</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>JOIN THE COMMUNITY</source>
         <translation>TOPLULUĞA KATIL</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>KANALINI SEÇ</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+25"/>
+        <location filename="../res/qml/LoginForm.qml" line="+27"/>
         <source>DONATE</source>
         <translation>BAĞIŞ YAP</translation>
     </message>
@@ -395,22 +395,22 @@ SİPARİŞ ET</translation>
 <context>
     <name>LoginForm</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-79"/>
+        <location filename="../res/qml/LoginForm.qml" line="-88"/>
         <source>Log in to Vandrel</source>
         <translation>Vandrel&apos;e giriş yap</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+105"/>
         <source>User name</source>
         <translation>Kullanıcı adı</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Şifre</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Log in</source>
         <translation>Giriş yap</translation>
     </message>
@@ -425,17 +425,17 @@ SİPARİŞ ET</translation>
         <translation>Kullanıcı adı ve şifreyle giriş yapar.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Logging in</source>
         <translation>Giriş yapılıyor</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Your password was not remembered: no keyring is available on this desktop</source>
         <translation>Şifren hatırlanmadı: bu masaüstünde kullanılabilir bir anahtarlık yok</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Sign up</source>
         <translation>Kaydol</translation>
     </message>
@@ -445,7 +445,7 @@ SİPARİŞ ET</translation>
         <translation>Kayıt sayfasını tarayıcıda açar.</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-149"/>
         <source>Donate</source>
         <translation>Bağış yap</translation>
     </message>
@@ -455,12 +455,12 @@ SİPARİŞ ET</translation>
         <translation>Bağış sayfasını tarayıcıda açar.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+127"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Girişin hatırlanmayacak: başlatıcının ayar dosyası yazılamıyor</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Open Twitch</source>
         <translation>Twitch&apos;i aç</translation>
     </message>
@@ -475,7 +475,7 @@ SİPARİŞ ET</translation>
         <translation>Twitch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open Discord</source>
         <translation>Discord&apos;u aç</translation>
     </message>
@@ -490,7 +490,7 @@ SİPARİŞ ET</translation>
         <translation>Discord</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Open YouTube</source>
         <translation>YouTube&apos;u aç</translation>
     </message>
@@ -508,12 +508,12 @@ SİPARİŞ ET</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../res/qml/MainForm.qml" line="-156"/>
+        <location filename="../res/qml/MainForm.qml" line="-161"/>
         <source>Channels</source>
         <translation>Kanallar</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>Order a game</source>
         <translation>Oyun sipariş et</translation>
     </message>
@@ -588,7 +588,7 @@ SİPARİŞ ET</translation>
     <message>
         <location line="+2"/>
         <source>The proxy server did not let the launcher through</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy sunucusu başlatıcıyı geçirmedi</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -623,7 +623,7 @@ SİPARİŞ ET</translation>
     <message>
         <location line="+2"/>
         <source>The connection to the Vandrel site goes through the proxy server %1, which refused it, asked for a password or did not answer, so your user name and password were not checked. Please check the proxy settings of this computer or ask the network&apos;s administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandrel sitesine bağlantı %1 proxy sunucusu üzerinden geçiyor; sunucu bağlantıyı reddetti, parola istedi ya da yanıt vermedi, bu yüzden kullanıcı adın ve parolan denetlenmedi. Bu bilgisayarın proxy ayarlarını denetle ya da ağ yöneticisine sor.</translation>
     </message>
     <message>
         <location line="+2"/>
