@@ -116,6 +116,14 @@ public:
         return complete();
     }
 
+    // The machine sleeps through the categories' interval; the refresh comes at waking.
+    bool refreshAtWaking(TestClock &clock, qint64 milliseconds)
+    {
+        clear();
+        clock.suspend(milliseconds);
+        return complete();
+    }
+
     // Every ask has its live state and every channel its picture.
     bool complete()
     {
@@ -227,9 +235,8 @@ void TestRequestBudget::onlyWhatChangedIsAsked()
     start = requests();
     QVERIFY(screen->refresh());
     expectUsed(start, {0, 1, 0});
-    clock.suspend(ChannelCategories::refreshIntervalMs);
     start = requests();
-    QVERIFY(screen->refresh());
+    QVERIFY(screen->refreshAtWaking(clock, ChannelCategories::refreshIntervalMs));
     expectUsed(start, {0, 3, 1});
     QStringList shown = games;
     shown[1] = QStringLiteral("Lantern Vale");
