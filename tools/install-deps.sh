@@ -11,7 +11,7 @@ packages=(
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     qtkeychain-qt5-dev libsdl2-dev libudev-dev gnome-keyring libsecret-tools dbus dbus-x11
     libx11-dev libxcb1-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-dejavu-core
-    fonts-droid-fallback
+    fonts-droid-fallback at-spi2-core libatspi2.0-dev
     dpkg-dev devscripts lintian desktop-file-utils appstream file
     clang libclang-rt-14-dev llvm clang-tidy clang-format ccache python3
 )

@@ -131,7 +131,10 @@ Rectangle {
         font.pixelSize: 32
         echoMode: TextInput.Password
         readOnly: vandrel.loginBusy
-        Accessible.name: qsTr("Password")
+        // Qt Quick drops the accessible name of a password field; the launcher's accessible
+        // interface for text fields reads it from here.
+        property string accessibleName: qsTr("Password")
+        Accessible.name: accessibleName
         onAccepted: loginButton.clicked()
 
         FieldWell {}

@@ -7,6 +7,7 @@
 #include "app/singleinstanceguard.h"
 #include "app/supportlines.h"
 #include "app/terminationrequests.h"
+#include "app/textfieldaccessible.h"
 #include "app/translations.h"
 #ifdef VANDREL_GAMEPAD
 #include "gamepad/gamepadnavigator.h"
@@ -89,6 +90,7 @@ int main(int argc, char *argv[])
 
     LoginProblem::registerQmlType();
     PictureButtonAccessible::install();
+    TextFieldAccessible::install();
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), vandrel);
     engine.addImageProvider(QStringLiteral("vandrel"), vandrel);

@@ -1,7 +1,6 @@
 #include "app/picturebuttonaccessible.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 
 namespace
 {
@@ -26,52 +25,11 @@ QAccessibleInterface *pictureButtonFactory(const QString &, QObject *object)
 
 } // namespace
 
-PictureButtonAccessible::PictureButtonAccessible(QQuickItem *item) : QAccessibleObject(item) {}
+PictureButtonAccessible::PictureButtonAccessible(QQuickItem *item) : QuickLeafAccessible(item) {}
 
 void PictureButtonAccessible::install()
 {
     QAccessible::installFactory(pictureButtonFactory);
-}
-
-QQuickItem *PictureButtonAccessible::item() const
-{
-    return static_cast<QQuickItem *>(object());
-}
-
-QObject *PictureButtonAccessible::attached() const
-{
-    for (QObject *child : item()->children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    }
-    return nullptr;
-}
-
-QAccessibleInterface *PictureButtonAccessible::parent() const
-{
-    QQuickWindow *window = item()->window();
-    QQuickItem *content = window ? window->contentItem() : nullptr;
-    for (QQuickItem *up = item()->parentItem(); up && up != content; up = up->parentItem()) {
-        if (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(up))
-            return node;
-    }
-    return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
-}
-
-// The picture and the focus ring inside are the button itself to a screen reader.
-QAccessibleInterface *PictureButtonAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int PictureButtonAccessible::childCount() const
-{
-    return 0;
-}
-
-int PictureButtonAccessible::indexOfChild(const QAccessibleInterface *) const
-{
-    return -1;
 }
 
 QAccessible::Role PictureButtonAccessible::role() const
@@ -98,28 +56,9 @@ QString PictureButtonAccessible::text(QAccessible::Text type) const
 
 QAccessible::State PictureButtonAccessible::state() const
 {
-    QAccessible::State state;
-    const QQuickWindow *window = item()->window();
-    state.invisible =
-        !window || !window->isVisible() || !item()->isVisible() || qFuzzyIsNull(item()->opacity());
-    state.disabled = !item()->isEnabled();
+    QAccessible::State state = itemState();
     state.focusable = item()->isEnabled() && item()->activeFocusOnTab();
-    state.focused = item()->hasActiveFocus();
     return state;
-}
-
-QRect PictureButtonAccessible::rect() const
-{
-    const QQuickWindow *window = item()->window();
-    if (!window)
-        return QRect();
-    const QRectF scene = item()->mapRectToScene(QRectF(0, 0, item()->width(), item()->height()));
-    return scene.toAlignedRect().translated(window->mapToGlobal(QPoint(0, 0)));
-}
-
-QWindow *PictureButtonAccessible::window() const
-{
-    return item()->window();
 }
 
 void *PictureButtonAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -1,6 +1,7 @@
 #include "qmlharness.h"
 
 #include "app/picturebuttonaccessible.h"
+#include "app/textfieldaccessible.h"
 #include "launcher/loginproblem.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ bool QmlHarness::load(QObject *launcher, QQuickImageProvider *provider)
 {
     LoginProblem::registerQmlType();
     PictureButtonAccessible::install();
+    TextFieldAccessible::install();
     m_engine.rootContext()->setContextProperty(QStringLiteral("vandrel"), launcher);
     m_engine.addImageProvider(QStringLiteral("vandrel"), provider);
     m_engine.load(QUrl(QStringLiteral("qrc:/res/qml/main.qml")));
