@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation type="unfinished"></translation>
     </message>
@@ -34,7 +34,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation type="unfinished"></translation>
     </message>
@@ -404,12 +404,12 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation type="unfinished"></translation>
     </message>
@@ -444,7 +444,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-152"/>
         <source>Donate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -454,7 +454,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation type="unfinished"></translation>
     </message>
@@ -676,7 +676,7 @@ GAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>دخول</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>الشاشة: 1280 x 720 أو أكبر</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>اسم المستخدم *</translation>
     </message>
@@ -405,12 +405,12 @@ GAME</source>
         <translation>اسم المستخدم</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>كلمة المرور</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>دخول</translation>
     </message>
@@ -445,7 +445,7 @@ GAME</source>
         <translation>يفتح صفحة إنشاء الحساب في المتصفح.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-152"/>
         <source>Donate</source>
         <translation>تبرّع</translation>
     </message>
@@ -455,7 +455,7 @@ GAME</source>
         <translation>يفتح صفحة التبرع في المتصفح.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>لن تُحفظ بيانات الدخول: تتعذّر الكتابة في ملف إعدادات المشغّل</translation>
     </message>
@@ -678,7 +678,7 @@ GAME</source>
         <translation>وسيط غير متوقع &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>مشغّل Vandrel v%1</translation>
     </message>

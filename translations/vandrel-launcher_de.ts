@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>Anmelden</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Bildschirm: 1280 x 720 oder größer</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>Benutzername *</translation>
     </message>
@@ -415,12 +415,12 @@ BESTELLEN</translation>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>Anmelden</translation>
     </message>
@@ -678,7 +678,7 @@ BESTELLEN</translation>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel-Launcher v%1</translation>
     </message>

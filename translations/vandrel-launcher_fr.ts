@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>Connexion</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Écran : 1280 x 720 ou plus</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>Nom d&apos;utilisateur *</translation>
     </message>
@@ -415,12 +415,12 @@ UN JEU</translation>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>Connexion</translation>
     </message>
@@ -678,7 +678,7 @@ UN JEU</translation>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>Lanceur Vandrel v%1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>Accedi</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Schermo: 1280 x 720 o più</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>Nome utente *</translation>
     </message>
@@ -405,12 +405,12 @@ UN GIOCO</translation>
         <translation>Nome utente</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>Accedi</translation>
     </message>
@@ -445,7 +445,7 @@ UN GIOCO</translation>
         <translation>Apre la pagina di registrazione nel browser.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-152"/>
         <source>Donate</source>
         <translation>Dona</translation>
     </message>
@@ -455,7 +455,7 @@ UN GIOCO</translation>
         <translation>Apre la pagina delle donazioni nel browser.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>L&apos;accesso non verrà memorizzato: non è possibile scrivere il file delle impostazioni del launcher</translation>
     </message>
@@ -678,7 +678,7 @@ UN GIOCO</translation>
         <translation>Argomento inatteso &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>ログイン</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>画面: 1280 x 720 以上</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>ユーザー名 *</translation>
     </message>
@@ -405,12 +405,12 @@ GAME</source>
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>ログイン</translation>
     </message>
@@ -445,7 +445,7 @@ GAME</source>
         <translation>登録ページをブラウザーで開きます。</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-152"/>
         <source>Donate</source>
         <translation>寄付する</translation>
     </message>
@@ -455,7 +455,7 @@ GAME</source>
         <translation>寄付のページをブラウザーで開きます。</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>ログイン情報は保存されません: ランチャーの設定ファイルに書き込めません</translation>
     </message>
@@ -678,7 +678,7 @@ GAME</source>
         <translation>予期しない引数 &apos;%1&apos; です。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel ランチャー v%1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>로그인</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>화면: 1280 x 720 이상</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>사용자 이름 *</translation>
     </message>
@@ -405,12 +405,12 @@ GAME</source>
         <translation>사용자 이름</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>로그인</translation>
     </message>
@@ -445,7 +445,7 @@ GAME</source>
         <translation>브라우저에서 회원가입 페이지를 엽니다.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-152"/>
         <source>Donate</source>
         <translation>후원하기</translation>
     </message>
@@ -455,7 +455,7 @@ GAME</source>
         <translation>브라우저에서 후원 페이지를 엽니다.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>로그인 정보를 저장하지 않습니다: 런처의 설정 파일에 쓸 수 없습니다</translation>
     </message>
@@ -678,7 +678,7 @@ GAME</source>
         <translation>예상하지 못한 인수 &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel 런처 v%1</translation>
     </message>

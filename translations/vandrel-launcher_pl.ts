@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>Zaloguj</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Ekran: 1280 x 720 lub większy</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>Nazwa użytkownika *</translation>
     </message>
@@ -405,12 +405,12 @@ GRĘ</translation>
         <translation>Nazwa użytkownika</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>Zaloguj</translation>
     </message>
@@ -445,7 +445,7 @@ GRĘ</translation>
         <translation>Otwiera stronę rejestracji w przeglądarce.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-152"/>
         <source>Donate</source>
         <translation>Wesprzyj</translation>
     </message>
@@ -455,7 +455,7 @@ GRĘ</translation>
         <translation>Otwiera stronę darowizn w przeglądarce.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Logowanie nie zostanie zapamiętane: nie można zapisać pliku ustawień launchera</translation>
     </message>
@@ -678,7 +678,7 @@ GRĘ</translation>
         <translation>Nieoczekiwany argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>Launcher Vandrel v%1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>Войти</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Экран: от 1280 x 720</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>Имя пользователя *</translation>
     </message>
@@ -405,12 +405,12 @@ GAME</source>
         <translation>Имя пользователя</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>Войти</translation>
     </message>
@@ -445,7 +445,7 @@ GAME</source>
         <translation>Открывает страницу регистрации в браузере.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-152"/>
         <source>Donate</source>
         <translation>Поддержать</translation>
     </message>
@@ -455,7 +455,7 @@ GAME</source>
         <translation>Открывает страницу пожертвований в браузере.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Вход не будет сохранён: не удаётся записать файл настроек лаунчера</translation>
     </message>
@@ -678,7 +678,7 @@ GAME</source>
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>Лаунчер Vandrel v%1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>Giriş yap</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Ekran: 1280 x 720 veya üzeri</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>Kullanıcı adı *</translation>
     </message>
@@ -405,12 +405,12 @@ SİPARİŞ ET</translation>
         <translation>Kullanıcı adı</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>Şifre</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>Giriş yap</translation>
     </message>
@@ -445,7 +445,7 @@ SİPARİŞ ET</translation>
         <translation>Kayıt sayfasını tarayıcıda açar.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-152"/>
         <source>Donate</source>
         <translation>Bağış yap</translation>
     </message>
@@ -455,7 +455,7 @@ SİPARİŞ ET</translation>
         <translation>Bağış sayfasını tarayıcıda açar.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>Girişin hatırlanmayacak: başlatıcının ayar dosyası yazılamıyor</translation>
     </message>
@@ -678,7 +678,7 @@ SİPARİŞ ET</translation>
         <translation>Beklenmeyen argüman &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel başlatıcısı v%1</translation>
     </message>

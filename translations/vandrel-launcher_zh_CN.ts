@@ -4,7 +4,7 @@
 <context>
     <name>Artwork</name>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="+159"/>
+        <location filename="../res/qml/LoginForm.qml" line="+162"/>
         <source>Log in</source>
         <translation>登录</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>屏幕：1280 x 720 或更大</translation>
     </message>
     <message>
-        <location filename="../res/qml/LoginForm.qml" line="-197"/>
+        <location filename="../res/qml/LoginForm.qml" line="-200"/>
         <source>Username *</source>
         <translation>用户名 *</translation>
     </message>
@@ -405,12 +405,12 @@ GAME</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Log in</source>
         <translation>登录</translation>
     </message>
@@ -445,7 +445,7 @@ GAME</source>
         <translation>在浏览器中打开注册页面。</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-152"/>
         <source>Donate</source>
         <translation>捐助</translation>
     </message>
@@ -455,7 +455,7 @@ GAME</source>
         <translation>在浏览器中打开捐助页面。</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Your login will not be remembered: the launcher&apos;s settings file cannot be written</source>
         <translation>不会保存登录信息：无法写入启动器的设置文件</translation>
     </message>
@@ -678,7 +678,7 @@ GAME</source>
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+71"/>
+        <location filename="../src/app/main.cpp" line="+72"/>
         <source>Vandrel launcher v%1</source>
         <translation>Vandrel 启动器 v%1</translation>
     </message>
