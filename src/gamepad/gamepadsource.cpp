@@ -30,7 +30,7 @@ constexpr int arrivalCheckMs = 2000;
 class DeviceChanges : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    DeviceChanges(GamepadSource *source) : QObject(source), m_source(source)
+    explicit DeviceChanges(GamepadSource *source) : QObject(source), m_source(source)
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }

@@ -11,15 +11,42 @@ class TestSystemClock : public QObject
     Q_OBJECT
 
 private slots:
+    void waitCallsOnceAndLeavesNothingBehind_data() { waitKinds(); }
     void waitCallsOnceAndLeavesNothingBehind();
+    void waitEndsWithItsContext_data() { waitKinds(); }
     void waitEndsWithItsContext();
+
+private:
+    // The plain wait, and the one that counts the time the computer sleeps.
+    static void waitKinds();
 };
+
+namespace
+{
+
+void wait(bool countingSleep, int delayMs, const QObject *context, std::function<void()> action)
+{
+    if (countingSleep)
+        Clock::system().singleShotCountingSleep(delayMs, context, std::move(action));
+    else
+        Clock::system().singleShot(delayMs, context, std::move(action));
+}
+
+} // namespace
+
+void TestSystemClock::waitKinds()
+{
+    QTest::addColumn<bool>("countingSleep");
+    QTest::newRow("plain") << false;
+    QTest::newRow("counting sleep") << true;
+}
 
 void TestSystemClock::waitCallsOnceAndLeavesNothingBehind()
 {
+    QFETCH(bool, countingSleep);
     QObject context;
     int calls = 0;
-    Clock::system().singleShot(10, &context, [&calls] { ++calls; });
+    wait(countingSleep, 10, &context, [&calls] { ++calls; });
 
     QTRY_COMPARE(calls, 1);
     // A context that lives long, such as the refresh, must not gather one object a wait.
@@ -30,14 +57,16 @@ void TestSystemClock::waitCallsOnceAndLeavesNothingBehind()
 
 void TestSystemClock::waitEndsWithItsContext()
 {
+    QFETCH(bool, countingSleep);
     auto *context = new QObject;
     int calls = 0;
-    Clock::system().singleShot(50, context, [&calls] { ++calls; });
+    wait(countingSleep, 50, context, [&calls] { ++calls; });
     delete context;
 
     // A deadline of something long done must not wake the program: only the loop's own
-    // end does.
+    // end does. (A descriptor leaving the loop's poll set stirs it once, at once.)
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QSignalSpy wakeUps(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake);
     QEventLoop loop;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
