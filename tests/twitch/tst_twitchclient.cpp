@@ -490,9 +490,13 @@ void TestTwitchClient::channelNotLiveShowsItsCategory()
     QCOMPARE(client->gameName(channel), QStringLiteral("Go"));
     twitch->setOffline(channel);
     twitch->setCategory(channel, QStringLiteral("9"), QStringLiteral("Poker"));
+    // Read when the end of the stream is reported: the category's answer may follow at once.
+    QString gameWhenOffline;
+    connect(client.get(), &TwitchClient::channelOffline, this,
+            [&] { gameWhenOffline = client->gameName(channel); });
     client->checkLiveState(3, channel);
     QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 2, timeout);
-    QCOMPARE(client->gameName(channel), QStringLiteral("Go"));
+    QCOMPARE(gameWhenOffline, QStringLiteral("Go"));
     QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, timeout);
     QCOMPARE(client->gameName(channel), QStringLiteral("Poker"));
     QCOMPARE(twitch->apiRequests(QStringLiteral("/helix/channels")).size(), 2);
