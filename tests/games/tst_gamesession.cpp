@@ -201,6 +201,10 @@ void TestGameSession::endingOneSideEndsTheOther()
         if (clientMode == "ignore-term") {
             QVERIFY(session.isRunning());
             QCOMPARE(::kill(pid_t(pid), 0), 0);
+            // The goodbye goes out before the clock jumps past its deadline too.
+            if (ending != Ending::ServerCloses)
+                QTRY_VERIFY_WITH_TIMEOUT(m_control->received().value(0).endsWith("DISCONNECT\n"),
+                                         waitMs);
             clock.advance(session.stopWaitMs());
         }
     }
