@@ -182,7 +182,7 @@ GAME</source>
         <location line="+1"/>
         <location line="+25"/>
         <source>D-pad</source>
-        <translation>أزرار الاتجاهات</translation>
+        <translation>الاتجاهات</translation>
     </message>
     <message>
         <location line="-47"/>

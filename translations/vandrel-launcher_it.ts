@@ -182,7 +182,7 @@ UN GIOCO</translation>
         <location line="+1"/>
         <location line="+25"/>
         <source>D-pad</source>
-        <translation>Tasti direzionali</translation>
+        <translation>Direzionali</translation>
     </message>
     <message>
         <location line="-47"/>

@@ -17,15 +17,19 @@ Item {
     property bool raised: true
     property int horizontalAlignment: Text.AlignHCenter
     property int verticalAlignment: Text.AlignVCenter
-    // The largest size, from pixelSize down to the minimum, at which every line fits the width.
-    readonly property int fittingPixelSize: fittingSize(text, width, pixelSize, minimumPixelSize)
+    // The largest size, from pixelSize down to the minimum, at which the lines fit the box.
+    readonly property int fittingPixelSize: fittingSize(text, width, height, pixelSize,
+                                                        minimumPixelSize)
     // Labels that belong together show at one size: each is given the least of their fitting
     // sizes.
     property int shownPixelSize: fittingPixelSize
-    readonly property bool wraps: widestLine(text, shownPixelSize) > width
+    readonly property bool wraps: extent(text, shownPixelSize).width > width
 
-    // Reads bold and letterSpacing too, so that a binding calling it follows them.
-    function widestLine(text, size) {
+    // The room the lines take at a size: the widest line's width, and the lines' heights in
+    // the fonts that draw them, for a script DejaVu Sans lacks comes from a fallback font
+    // with taller lines. Reads bold and letterSpacing too, so that a binding calling it
+    // follows them.
+    function extent(text, size) {
         metrics.font = Qt.font({
             family: "DejaVu Sans",
             // A box still without its size asks for none.
@@ -36,15 +40,22 @@ Item {
         })
         var lines = text.split("\n")
         var widest = 0
-        for (var i = 0; i < lines.length; ++i)
+        var height = 0
+        for (var i = 0; i < lines.length; ++i) {
             widest = Math.max(widest, metrics.advanceWidth(lines[i]))
-        return widest
+            // Measured by calls, not FontMetrics' properties, which would change under this
+            // very binding. An empty line is as tall as a space.
+            height += metrics.boundingRect(lines[i] || " ").height
+        }
+        return { width: widest, height: height }
     }
 
-    function fittingSize(text, width, pixelSize, minimumPixelSize) {
-        var size = pixelSize
-        while (size > minimumPixelSize && widestLine(text, size) > width)
-            --size
+    function fittingSize(text, width, height, pixelSize, minimumPixelSize) {
+        for (var size = pixelSize; size > minimumPixelSize; --size) {
+            var room = extent(text, size)
+            if (room.width <= width && room.height <= height)
+                break
+        }
         return size
     }
 
