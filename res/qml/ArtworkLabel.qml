@@ -12,6 +12,8 @@ Item {
     property int minimumPixelSize: Math.max(8, Math.round(pixelSize * 0.6))
     property bool bold: true
     property real letterSpacing: 0
+    // Spaced letters fall apart in joined scripts such as Arabic: those keep their spacing.
+    readonly property real shownLetterSpacing: /[\u0590-\u08ff]/.test(text) ? 0 : letterSpacing
     property color color: "#ffffff"
     // Outline and shadow, as on the buttons and panels; key caps and their hints are plain.
     property bool raised: true
@@ -27,7 +29,7 @@ Item {
 
     // The room the lines take at a size: the widest line's width, and the lines' heights in
     // the fonts that draw them, for a script DejaVu Sans lacks comes from a fallback font
-    // with taller lines. Reads bold and letterSpacing too, so that a binding calling it
+    // with taller lines. Reads bold and shownLetterSpacing too, so that a binding calling it
     // follows them.
     function extent(text, size) {
         metrics.font = Qt.font({
@@ -35,7 +37,7 @@ Item {
             // A box still without its size asks for none.
             pixelSize: Math.max(1, size),
             bold: bold,
-            letterSpacing: letterSpacing,
+            letterSpacing: shownLetterSpacing,
             hintingPreference: Font.PreferNoHinting
         })
         var lines = text.split("\n")
@@ -89,7 +91,7 @@ Item {
         font.family: "DejaVu Sans"
         font.pixelSize: Math.max(1, label.shownPixelSize)
         font.bold: label.bold
-        font.letterSpacing: label.letterSpacing
+        font.letterSpacing: label.shownLetterSpacing
         font.hintingPreference: Font.PreferNoHinting
         color: label.color
         style: label.raised ? Text.Outline : Text.Normal
