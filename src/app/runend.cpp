@@ -1,14 +1,19 @@
 #include "app/runend.h"
 
+#include "core/clock.h"
 #include "launcher/credentialstore.h"
 #include "launcher/vandrel.h"
 
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWindow>
 
 RunEnd::RunEnd(Vandrel &vandrel, const CredentialStore &store, QObject *parent)
-    : QObject(parent), m_vandrel(vandrel), m_store(store)
+    : RunEnd(vandrel, store, Clock::system(), parent)
+{
+}
+
+RunEnd::RunEnd(Vandrel &vandrel, const CredentialStore &store, Clock &clock, QObject *parent)
+    : QObject(parent), m_vandrel(vandrel), m_store(store), m_clock(clock)
 {
 }
 
@@ -27,7 +32,7 @@ bool RunEnd::start()
     for (QWindow *window : windows)
         window->hide();
     connect(&m_store, &CredentialStore::idle, this, &RunEnd::finishWhenDone);
-    QTimer::singleShot(graceMs, this, &RunEnd::finish);
+    m_clock.singleShot(graceMs, this, [this] { finish(); });
     return true;
 }
 

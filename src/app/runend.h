@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class Clock;
 class CredentialStore;
 class Vandrel;
 
@@ -20,6 +21,8 @@ public:
     static constexpr int graceMs = GameSession::defaultStopWaitMs + 500;
 
     RunEnd(Vandrel &vandrel, const CredentialStore &store, QObject *parent = nullptr);
+    // The grace time runs on `clock`.
+    RunEnd(Vandrel &vandrel, const CredentialStore &store, Clock &clock, QObject *parent = nullptr);
 
     // Hides the windows and starts ending what is under way. False when nothing is:
     // finished() does not follow then.
@@ -35,6 +38,7 @@ private:
 
     Vandrel &m_vandrel;
     const CredentialStore &m_store;
+    Clock &m_clock;
     bool m_started = false;
     bool m_gameEnded = false;
     bool m_finished = false;

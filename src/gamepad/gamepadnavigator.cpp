@@ -1,5 +1,7 @@
 #include "gamepad/gamepadnavigator.h"
 
+#include "core/clock.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -73,10 +75,8 @@ std::optional<GamepadNavigator::Direction> directionOf(GamepadSource::Button but
 } // namespace
 
 GamepadNavigator::GamepadNavigator(QObject *parent)
-    : QObject(parent), m_source(new GamepadSource(this))
+    : QObject(parent), m_source(new GamepadSource(this)), m_clock(&Clock::system())
 {
-    m_steadyClock.start();
-    m_clock = [this] { return m_steadyClock.elapsed(); };
     connect(m_source, &GamepadSource::buttonChanged, this, &GamepadNavigator::handleButton);
     connect(m_source, &GamepadSource::leftStickMoved, this, &GamepadNavigator::handleStick);
     connect(m_source, &GamepadSource::controllerRemoved, this, &GamepadNavigator::forgetController);
@@ -84,11 +84,6 @@ GamepadNavigator::GamepadNavigator(QObject *parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             &GamepadNavigator::updateListening);
     updateListening();
-}
-
-void GamepadNavigator::setClock(std::function<qint64()> clock)
-{
-    m_clock = std::move(clock);
 }
 
 void GamepadNavigator::followSessionsOf(QObject *launcher)
@@ -199,7 +194,7 @@ void GamepadNavigator::press(Origin origin, Direction direction)
 {
     m_held.insert(origin, direction);
     m_repeating = origin;
-    m_nextRepeatAt = m_clock() + repeatDelayMs;
+    m_nextRepeatAt = m_clock->awakeMSecs() + repeatDelayMs;
     moveFocus(direction, false);
 }
 
@@ -214,7 +209,7 @@ void GamepadNavigator::repeatHeldDirection()
 {
     if (!m_repeating)
         return;
-    const qint64 now = m_clock();
+    const qint64 now = m_clock->awakeMSecs();
     if (now < m_nextRepeatAt)
         return;
     m_nextRepeatAt = now + repeatIntervalMs;

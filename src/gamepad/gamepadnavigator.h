@@ -2,14 +2,13 @@
 
 #include "gamepad/gamepadsource.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <functional>
 #include <optional>
 
+class Clock;
 class QWindow;
 
 // Drives the launcher's windows with game controllers by the keys its keyboard navigation
@@ -36,8 +35,8 @@ public:
     explicit GamepadNavigator(QObject *parent = nullptr);
 
     GamepadSource *source() const { return m_source; }
-    // Milliseconds on a steady clock; tests drive their own.
-    void setClock(std::function<qint64()> clock);
+    // The clock the repeat of a held direction follows; the system's unless set.
+    void setClock(const Clock &clock) { m_clock = &clock; }
     // Input is ignored from the launcher's moonlightClientStarted to its
     // moonlightClientStopped signal.
     void followSessionsOf(QObject *launcher);
@@ -81,8 +80,7 @@ private:
     void sendButtonKey(QEvent::Type type, GamepadSource::Button button);
 
     GamepadSource *m_source;
-    QElapsedTimer m_steadyClock;
-    std::function<qint64()> m_clock;
+    const Clock *m_clock;
     bool m_gameRunning = false;
     // The directions held, by where they come from; the latest one repeats.
     QHash<Origin, Direction> m_held;

@@ -1,13 +1,18 @@
 #include "launcher/keychaincredentialstore.h"
 
+#include "core/clock.h"
+
 #include <qt5keychain/keychain.h>
 
 KeychainCredentialStore::KeychainCredentialStore(const QString &service, int timeoutMs)
-    : m_service(service)
+    : KeychainCredentialStore(service, timeoutMs, Clock::system())
 {
-    m_timeout.setSingleShot(true);
-    m_timeout.setInterval(timeoutMs);
-    connect(&m_timeout, &QTimer::timeout, this, &KeychainCredentialStore::giveUp);
+}
+
+KeychainCredentialStore::KeychainCredentialStore(const QString &service, int timeoutMs,
+                                                 Clock &clock)
+    : m_service(service), m_timeoutMs(timeoutMs), m_clock(clock)
+{
 }
 
 void KeychainCredentialStore::startJob(const Job &job)
@@ -34,7 +39,9 @@ void KeychainCredentialStore::startJob(const Job &job)
     connect(keychainJob, &QKeychain::Job::finished, this,
             &KeychainCredentialStore::finishKeychainJob);
     m_running = keychainJob;
-    m_timeout.start();
+    const quint64 request = ++m_requests;
+    m_awaiting = true;
+    m_clock.singleShot(m_timeoutMs, this, [this, request] { giveUp(request); });
     keychainJob->start();
 }
 
@@ -43,7 +50,7 @@ void KeychainCredentialStore::finishKeychainJob(QKeychain::Job *job)
     if (job != m_running)
         return;
     m_running = nullptr;
-    m_timeout.stop();
+    m_awaiting = false;
     // No entry is an answer, not a failure: reading finds nothing, removing has nothing to do.
     const bool succeeded =
         job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
@@ -51,10 +58,13 @@ void KeychainCredentialStore::finishKeychainJob(QKeychain::Job *job)
     finishJob(succeeded, read && job->error() == QKeychain::NoError ? read->textData() : QString());
 }
 
-void KeychainCredentialStore::giveUp()
+void KeychainCredentialStore::giveUp(quint64 request)
 {
+    if (request != m_requests || !m_awaiting)
+        return;
     if (m_running)
         m_running->disconnect(this);
     m_running = nullptr;
+    m_awaiting = false;
     finishJob(false);
 }

@@ -1,6 +1,7 @@
 #include "gamepad/gamepadnavigator.h"
 #include "qmlharness.h"
 #include "recordinglauncher.h"
+#include "testclock.h"
 
 #include <QPointF>
 #include <QQuickItem>
@@ -105,7 +106,7 @@ private:
     RecordingLauncher *m_launcher = nullptr;
     std::unique_ptr<GamepadNavigator> m_navigator;
     std::unique_ptr<VirtualPad> m_pad;
-    qint64 m_now = 0;
+    TestClock m_clock;
 };
 
 void TestGamepad::init()
@@ -120,8 +121,7 @@ void TestGamepad::init()
     QTRY_VERIFY(m_navigator->source()->isStarted());
     m_navigator->source()->joystickSeen();
     QVERIFY(m_navigator->source()->isAvailable());
-    m_now = 0;
-    m_navigator->setClock([this] { return m_now; });
+    m_navigator->setClock(m_clock);
     m_navigator->followSessionsOf(m_launcher);
     m_pad = std::make_unique<VirtualPad>("Vandrel Test Pad");
     QVERIFY(m_pad->isAttached());
@@ -396,26 +396,26 @@ void TestGamepad::heldDirectionRepeatsLikeAKey()
 
     hold(*m_pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     QCOMPARE(focusedName(), QStringLiteral("gameButtonTwo"));
-    m_now = GamepadNavigator::repeatDelayMs - 1;
+    m_clock.advance(GamepadNavigator::repeatDelayMs - 1);
     poll();
     QCOMPARE(focusedName(), QStringLiteral("gameButtonTwo"));
-    m_now = GamepadNavigator::repeatDelayMs;
+    m_clock.advance(1);
     poll();
     QCOMPARE(focusedName(), QStringLiteral("gameButtonThree"));
-    m_now += GamepadNavigator::repeatIntervalMs - 1;
+    m_clock.advance(GamepadNavigator::repeatIntervalMs - 1);
     poll();
     QCOMPARE(focusedName(), QStringLiteral("gameButtonThree"));
-    m_now += 1;
+    m_clock.advance(1);
     poll();
     QCOMPARE(focusedName(), QStringLiteral("gameButtonFour"));
     hold(*m_pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-    m_now += 10 * GamepadNavigator::repeatDelayMs;
+    m_clock.advance(10 * GamepadNavigator::repeatDelayMs);
     poll();
     QCOMPARE(focusedName(), QStringLiteral("gameButtonFour"));
 
     // A held button presses once, however long it is held.
     hold(*m_pad, SDL_CONTROLLER_BUTTON_A, true);
-    m_now += 10 * GamepadNavigator::repeatDelayMs;
+    m_clock.advance(10 * GamepadNavigator::repeatDelayMs);
     poll();
     hold(*m_pad, SDL_CONTROLLER_BUTTON_A, false);
     QCOMPARE(m_launcher->calls(), QStringList{"startGame(3)"});
@@ -472,7 +472,7 @@ void TestGamepad::ignoredWhileAGameStreams()
     // What was held during the game does nothing afterwards.
     emit m_launcher->moonlightClientStopped();
     QVERIFY(m_navigator->source()->isPolling());
-    m_now += 10 * GamepadNavigator::repeatDelayMs;
+    m_clock.advance(10 * GamepadNavigator::repeatDelayMs);
     poll();
     hold(*m_pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     QCOMPARE(focusedName(), QStringLiteral("gameButtonOne"));
@@ -520,7 +520,7 @@ void TestGamepad::controllersComeAndGo()
     QVERIFY(m_ui->log().contains(QStringLiteral("Game controller removed \"Vandrel Test Pad\"")));
     QCOMPARE(source->controllerCount(), 0);
     QVERIFY(!source->isPolling());
-    m_now += 10 * GamepadNavigator::repeatDelayMs;
+    m_clock.advance(10 * GamepadNavigator::repeatDelayMs);
     poll();
     QCOMPARE(focusedName(), QStringLiteral("loginButton"));
 
