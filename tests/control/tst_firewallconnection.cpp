@@ -509,6 +509,9 @@ void TestFirewallConnection::goodbyeToStalledServerIsCutAtDeadline()
 // The endless lines above were cut off long before they could fill the memory.
 void TestFirewallConnection::cleanupTestCase()
 {
+#ifdef VANDREL_ADDRESS_SANITIZER
+    QSKIP("AddressSanitizer holds up to 256 MiB of freed memory in quarantine");
+#endif
     const qint64 peak = TestEnvironment::peakResidentBytes();
     QVERIFY(peak > 0);
     QVERIFY2(peak < 200 * 1024 * 1024, qPrintable(QString::number(peak)));
