@@ -21,7 +21,7 @@ class FirewallConnection : public QObject
 public:
     // A few lines at most wait for a healthy server; one that leaves this much unread is
     // as good as gone.
-    static constexpr qint64 maxUnsentBytes = 64 * 1024;
+    static constexpr qint64 maxUnsentBytes = qint64(64) * 1024;
     static constexpr int defaultCloseDeadlineMs = 2000;
     // Servers send one "KEEPALIVE" every few seconds; more are not answered.
     static constexpr int defaultKeepAliveAnswersPerSecond = 10;
